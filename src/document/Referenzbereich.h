@@ -1,0 +1,27 @@
+#pragma once
+// Whether a measured value lies inside the laboratory's reference range. Ranges are
+// free text typed from a lab report; a small set of text rules is tried in a fixed
+// order. Both sides are compared as scaled values, every bound inclusive.
+#include <QString>
+#include <QStringList>
+
+// Receives the numbered messages ("(11) Falsche Eingabe beim Messwert: ...") that the
+// evaluation produces for text that should be a number and is not.
+class AuswertungsMelder {
+public:
+    virtual ~AuswertungsMelder() = default;
+    virtual void meldung(const QString& text) = 0;
+};
+
+// Keeps the messages in the order they came; used where they are shown later.
+class SammelnderMelder : public AuswertungsMelder {
+public:
+    void meldung(const QString& text) override { meldungen.append(text); }
+    QStringList meldungen;
+};
+
+// True: the value is inside the range or is not judged ("?" or exactly "0").
+// `auswertungsfehler` (if given) tells whether a number failed to parse; the failed
+// number then counts as 0 and the evaluation goes on.
+bool IstWertNormal(const QString& messwert, const QString& referenzbereich,
+                   AuswertungsMelder* melder = nullptr, bool* auswertungsfehler = nullptr);

@@ -1,0 +1,269 @@
+#include "document/TabellenDokument.h"
+
+#include "platform/Dateien.h"
+#include "platform/Fehler.h"
+#include "platform/Textkodierung.h"
+#include "platform/Textzeilen.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using textzeilen::trimme;
+
+namespace {
+
+const QString kSektion = QStringLiteral("Personendaten");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The date text of a path: the ten characters before its last four (".tab").
+QString datumstextVon(const QString& pfad) {
+    const qsizetype ende = qMax<qsizetype>(0, pfad.size() - 4);
+    const qsizetype anfang = qMax<qsizetype>(0, ende - 10);
+    return pfad.mid(anfang, ende - anfang);
+}
+
+// INI key and value are trimmed of blanks and tabs only.
+QString trimmeIni(const QString& text) {
+    qsizetype anfang = 0, ende = text.size();
+    while (anfang < ende && (text[anfang] == u' ' || text[anfang] == u'\t')) ++anfang;
+    while (ende > anfang && (text[ende - 1] == u' ' || text[ende - 1] == u'\t')) --ende;
+    return text.mid(anfang, ende - anfang);
+}
+
+bool istSektionsanfang(const QString& zeile) { return trimmeIni(zeile).startsWith(u'['); }
+
+bool istUnsereSektion(const QString& zeile) {
+    return trimmeIni(zeile).compare(u'[' + kSektion + u']', Qt::CaseInsensitive) == 0;
+}
+
+// Index range [erste, ende) of the lines inside the section, or nothing.
+std::optional<std::pair<qsizetype, qsizetype>> sektionsbereich(const QStringList& zeilen) {
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (!istUnsereSektion(zeilen[i])) continue;
+        qsizetype ende = i + 1;
+        while (ende < zeilen.size() && !istSektionsanfang(zeilen[ende])) ++ende;
+        return std::make_pair(i + 1, ende);
+    }
+    return std::nullopt;
+}
+
+bool istSchluesselzeile(const QString& zeile, const QString& schluessel) {
+    const qsizetype gleich = zeile.indexOf(u'=');
+    return gleich >= 0 && trimmeIni(zeile.left(gleich)).compare(schluessel, Qt::CaseInsensitive) == 0;
+}
+
+void pruefePfadlaenge(const QString& pfad) {
+    if (pfad.size() > kMaxDateipfadLaenge)
+        throw VeltaroFehler(QStringLiteral("Der Dateipfad ist zu lang (%1 Zeichen, höchstens %2 sind möglich):\r\n%3\r\n"
+                                           "Bitte wählen Sie einen kürzeren Ordner oder Namen; es wurde nichts gespeichert.")
+                                .arg(pfad.size())
+                                .arg(kMaxDateipfadLaenge)
+                                .arg(QDir::toNativeSeparators(pfad)));
+}
+
+void schreibeText(const QString& pfad, const QString& text) {
+    pruefePfadlaenge(pfad);
+    const QByteArray bytes = textkodierung::nachWindows1252OderFehler(text, QFileInfo(pfad).fileName());
+    dateien::schreibeSicher(pfad, bytes);
+}
+
+} // namespace
+
+QString BasispfadVon(const QString& Dateipfad) {
+    QString basis = Dateipfad;
+    if (const qsizetype i = basis.indexOf(QStringLiteral(".tab")); i >= 0) basis.remove(i, 4);
+    if (const qsizetype i = basis.indexOf(QStringLiteral(".TAB")); i >= 0) basis.remove(i, 4);
+    return basis;
+}
+
+QString BemerkungsdateiVon(const QString& Dateipfad) { return BasispfadVon(Dateipfad) + QStringLiteral(".txt"); }
+
+DateinameDatum DatumAusDateiname(const QString& pfad) {
+    DateinameDatum datum;
+    QString text = datumstextVon(pfad);
+    datum.Anzeige = QString(text).replace(u'_', u'.');
+    if (const qsizetype i = text.indexOf(u'_'); i >= 0) {
+        datum.Tag = trimme(text.left(i));
+        text = text.mid(i + 1);
+    }
+    if (const qsizetype i = text.indexOf(u'_'); i >= 0) {
+        datum.Monat = trimme(text.left(i));
+        text = text.mid(i + 1);
+    }
+    if (!trimme(text).isEmpty()) datum.Jahr = trimme(text);
+    return datum;
+}
+
+bool IstZeilenzeile(const QString& zeile) { return zeile.contains(QStringLiteral("Wert=")); }
+
+TMesswertZeile ZeileAusDateizeile(const QString& zeile) {
+    static const QString kWert = QStringLiteral("Wert="), kEinheit = QStringLiteral("Einheit="),
+                         kRef = QStringLiteral("Ref.=");
+    TMesswertZeile z;
+    const qsizetype w = zeile.indexOf(kWert);
+    z.Untersuchung = trimme(zeile.left(qMax<qsizetype>(w, 0)));
+    const QString rest1 = w >= 0 ? zeile.mid(w + kWert.size()) : zeile;
+    // Lines the program writes have all three keys; for hand-made ones nothing is lost:
+    // a missing key leaves its field empty and the text goes to the next field.
+    QString rest2;
+    if (const qsizetype e = rest1.indexOf(kEinheit); e >= 0) {
+        z.Messwert = rest1.left(e);
+        rest2 = rest1.mid(e + kEinheit.size());
+    } else if (const qsizetype r = rest1.indexOf(kRef); r >= 0) {
+        z.Messwert = rest1.left(r);
+        rest2 = rest1.mid(r);
+    } else {
+        z.Messwert = rest1;
+    }
+    if (const qsizetype r = rest2.indexOf(kRef); r >= 0) {
+        z.Einheit = rest2.left(r);
+        z.Referenzbereich = rest2.mid(r + kRef.size());
+    } else {
+        z.Einheit = rest2;
+    }
+    z.Messwert = trimme(z.Messwert);
+    z.Einheit = trimme(z.Einheit);
+    return z;
+}
+
+QString Dateizeile(const TMesswertZeile& z) {
+    return trimme(z.Untersuchung) + QStringLiteral("  Wert=") + trimme(z.Messwert) + QStringLiteral("  Einheit=") +
+           trimme(z.Einheit) + QStringLiteral("  Ref.=  ") + trimme(z.Referenzbereich);
+}
+
+QString BaueAnzeigezeile(const TMesswertZeile& z) {
+    return z.Untersuchung + QStringLiteral("\t=\t") + z.Messwert + u'\t' + z.Einheit + QStringLiteral("\tRef.=") +
+           z.Referenzbereich + QString(21, u' ');
+}
+
+std::optional<TMesswertZeile> ZeileAusAnzeige(const QString& anzeigezeile) {
+    QString zeile = trimme(anzeigezeile);
+    if (zeile.isEmpty()) return std::nullopt;
+    TMesswertZeile z;
+    if (const qsizetype gleich = zeile.indexOf(u'='); gleich >= 0) {
+        z.Untersuchung = zeile.left(gleich);
+        zeile = trimme(zeile.mid(gleich + 1));
+    } else {
+        // Not a line the program builds; keep its text as the test name.
+        z.Untersuchung = zeile;
+        zeile.clear();
+    }
+    // A missing tab leaves the field empty and the line as it is (so an empty unit,
+    // whose tab the trim above has eaten, still leaves the range in place).
+    auto feldBisTab = [&zeile]() {
+        const qsizetype tab = zeile.indexOf(u'\t');
+        if (tab < 0) return QString();
+        QString feld = zeile.left(tab);
+        zeile = trimme(zeile.mid(tab + 1));
+        return feld;
+    };
+    z.Messwert = feldBisTab();
+    z.Einheit = feldBisTab();
+    if (const qsizetype ref = zeile.indexOf(QStringLiteral("Ref.=")); ref >= 0) zeile = zeile.mid(ref + 5);
+    z.Referenzbereich = zeile;
+    z.Untersuchung = trimme(z.Untersuchung);
+    z.Messwert = trimme(z.Messwert);
+    z.Einheit = trimme(z.Einheit);
+    z.Referenzbereich = trimme(z.Referenzbereich);
+    return z;
+}
+
+QString KopfWertAusZeilen(const QStringList& zeilen, const QString& schluessel) {
+    const auto bereich = sektionsbereich(zeilen);
+    if (!bereich) return {};
+    for (qsizetype i = bereich->first; i < bereich->second; ++i) {
+        if (!istSchluesselzeile(zeilen[i], schluessel)) continue;
+        QString wert = trimmeIni(zeilen[i].mid(zeilen[i].indexOf(u'=') + 1));
+        if (wert.size() >= 2 && (wert.front() == u'"' || wert.front() == u'\'') && wert.back() == wert.front())
+            wert = wert.mid(1, wert.size() - 2);
+        return wert.left(254);
+    }
+    return {};
+}
+
+QString LiesKopfWert(const QString& pfad, const QString& schluessel) {
+    const auto bytes = dateien::lies(pfad);
+    return bytes ? KopfWertAusZeilen(textzeilen::textZeilen(*bytes), schluessel) : QString();
+}
+
+QStringList SetzeKopfWertInZeilen(QStringList zeilen, const QString& schluessel, const QString& wert) {
+    const QString neueZeile = schluessel + u'=' + wert;
+    const auto bereich = sektionsbereich(zeilen);
+    if (!bereich) {
+        zeilen << u'[' + kSektion + u']' << neueZeile;
+        return zeilen;
+    }
+    qsizetype nachLetzter = bereich->first;
+    for (qsizetype i = bereich->first; i < bereich->second; ++i) {
+        if (istSchluesselzeile(zeilen[i], schluessel)) {
+            zeilen[i] = neueZeile;
+            return zeilen;
+        }
+        if (!trimmeIni(zeilen[i]).isEmpty()) nachLetzter = i + 1;
+    }
+    zeilen.insert(nachLetzter, neueZeile);
+    return zeilen;
+}
+
+void SchreibKopfWert(const QString& pfad, const QString& schluessel, const QString& wert) {
+    const auto bytes = dateien::lies(pfad);
+    const QStringList zeilen = bytes ? textzeilen::textZeilen(*bytes, false) : QStringList();
+    schreibeText(pfad, SetzeKopfWertInZeilen(zeilen, schluessel, wert).join(kCrLf) + kCrLf);
+}
+
+TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage, const TTabellenDokument& vorher) {
+    TTabellenDokument dok;
+    dok.Tag = vorher.Tag;
+    dok.Monat = vorher.Monat;
+    dok.Jahr = vorher.Jahr;
+    dok.Dateipfad = Dateipfad;
+    dok.Basispfad = Dateipfad;
+    if (Dateipfad.contains(QStringLiteral(".tab")) || Dateipfad.contains(QStringLiteral(".TAB"))) {
+        dok.Basispfad = BasispfadVon(Dateipfad);
+        const QFileInfo bemerkung(dok.Basispfad + QStringLiteral(".txt"));
+        if (bemerkung.isFile() && bemerkung.size() > 0)
+            if (const auto bytes = dateien::lies(bemerkung.filePath()))
+                dok.Bemerkung = textzeilen::mitCrLf(textkodierung::ausWindows1252(textzeilen::bisDateiende(*bytes)));
+    }
+    const auto bytes = dateien::lies(Dateipfad);
+    const QStringList kopf = bytes ? textzeilen::textZeilen(*bytes) : QStringList();
+    dok.Blutgruppe = KopfWertAusZeilen(kopf, QStringLiteral("Blutgruppe"));
+    dok.BenutzerName = KopfWertAusZeilen(kopf, QStringLiteral("BenutzerName"));
+    if (!bytes || QFileInfo(Dateipfad).isDir()) return dok;
+
+    dok.Gelesen = true;
+    for (const QString& zeile : textzeilen::tabellenZeilen(*bytes))
+        if (IstZeilenzeile(zeile)) dok.Zeilen.append(ZeileAusDateizeile(zeile));
+    if (!AlsVorlage) {
+        const DateinameDatum datum = DatumAusDateiname(Dateipfad);
+        if (datum.Tag) dok.Tag = *datum.Tag;
+        if (datum.Monat) dok.Monat = *datum.Monat;
+        if (datum.Jahr) dok.Jahr = *datum.Jahr;
+    }
+    return dok;
+}
+
+QString TabellenDateiText(const QString& benutzerName, const QString& blutgruppe, const QStringList& anzeigezeilen) {
+    QString text = QStringLiteral("[Personendaten]") + kCrLf + QStringLiteral("BenutzerName=") + benutzerName + kCrLf;
+    // Kept across saves; the header reader finds it anywhere in the section.
+    if (!blutgruppe.isEmpty()) text += QStringLiteral("Blutgruppe=") + blutgruppe + kCrLf;
+    text += QStringLiteral(" ") + kCrLf;
+    for (const QString& anzeige : anzeigezeilen)
+        if (const auto zeile = ZeileAusAnzeige(anzeige)) text += Dateizeile(*zeile) + kCrLf;
+    return text;
+}
+
+void SchreibTabellenDatei(const QString& benutzerName, const QString& blutgruppe, const QStringList& anzeigezeilen,
+                          const QString& pfad) {
+    schreibeText(pfad, TabellenDateiText(benutzerName, blutgruppe, anzeigezeilen));
+}
+
+void SchreibTabellenDatei(const TTabellenDokument& dokument, const QString& pfad) {
+    QStringList anzeige;
+    for (const auto& zeile : dokument.Zeilen) anzeige.append(BaueAnzeigezeile(zeile));
+    SchreibTabellenDatei(dokument.BenutzerName, dokument.Blutgruppe, anzeige, pfad);
+}
+
+void SchreibBemerkung(const QString& Basispfad, const QString& bemerkung) {
+    schreibeText(Basispfad + QStringLiteral(".txt"), textzeilen::mitCrLf(bemerkung));
+}

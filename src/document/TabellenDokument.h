@@ -1,0 +1,80 @@
+#pragma once
+// One examination: the table file (".tab") with its small INI-style header and one
+// line per laboratory test, and the remark file beside it (same name, ".txt").
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct TMesswertZeile {
+    QString Untersuchung;    // test name; a "*" marks a test with an info text
+    QString Messwert;        // as entered: "14,2", "<5", "?", "0", "negativ", "1:80" ...
+    QString Einheit;         // may be empty
+    QString Referenzbereich; // after reading: the text after "Ref.=", not trimmed
+
+    bool operator==(const TMesswertZeile&) const = default;
+};
+
+struct TTabellenDokument {
+    QString Dateipfad;
+    QString Basispfad; // Dateipfad without ".tab"/".TAB"; the remark file is Basispfad + ".txt"
+    QString BenutzerName;
+    QString Blutgruppe;
+    QString Tag, Monat, Jahr;
+    QList<TMesswertZeile> Zeilen;
+    QString Bemerkung;
+    bool Geaendert = false;
+    bool BemerkungGeaendert = false;
+    // False when the table file could not be opened; the rows are then empty.
+    bool Gelesen = false;
+};
+
+// The longest table file path the program handles.
+constexpr int kMaxDateipfadLaenge = 255;
+
+// The date part of a table file name ("Benutzer1_05_03_2017.tab": 05, 03, 2017). A part
+// the name does not supply stays empty (optional), so the caller keeps its old value.
+struct DateinameDatum {
+    std::optional<QString> Tag, Monat, Jahr;
+    QString Anzeige; // "05.03.2017"
+};
+DateinameDatum DatumAusDateiname(const QString& pfad);
+
+// Reads the table file with its remark. Without `AlsVorlage` the date comes from the
+// file name. `vorher` supplies the date that stays when the name gives none.
+TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage,
+                                    const TTabellenDokument& vorher = {});
+
+// The whole table file as text, from the rows as the view shows them (display lines).
+QString TabellenDateiText(const QString& benutzerName, const QString& blutgruppe, const QStringList& anzeigezeilen);
+
+// Writes the document's rows to `pfad` (temporary file, then renamed over the old one).
+// Throws VeltaroFehler: path too long, a character Windows-1252 cannot hold, or the
+// file cannot be written. The old file is then unchanged.
+void SchreibTabellenDatei(const TTabellenDokument& dokument, const QString& pfad);
+void SchreibTabellenDatei(const QString& benutzerName, const QString& blutgruppe, const QStringList& anzeigezeilen,
+                          const QString& pfad);
+
+// The display form: name, tab, "=", tab, value, tab, unit, tab, "Ref.=" + range, 21 blanks.
+QString BaueAnzeigezeile(const TMesswertZeile& zeile);
+// Parses a display line back; a blank line gives no row.
+std::optional<TMesswertZeile> ZeileAusAnzeige(const QString& anzeigezeile);
+
+// A row line of a table file ("Name  Wert=...  Einheit=...  Ref.=  ...").
+bool IstZeilenzeile(const QString& zeile);
+TMesswertZeile ZeileAusDateizeile(const QString& zeile);
+QString Dateizeile(const TMesswertZeile& zeile);
+
+QString BasispfadVon(const QString& Dateipfad);
+QString BemerkungsdateiVon(const QString& Dateipfad);
+
+// The header section "[Personendaten]", read and changed by the rules of an INI file.
+QString LiesKopfWert(const QString& pfad, const QString& schluessel);
+QString KopfWertAusZeilen(const QStringList& zeilen, const QString& schluessel);
+QStringList SetzeKopfWertInZeilen(QStringList zeilen, const QString& schluessel, const QString& wert);
+// Throws VeltaroFehler when the file cannot be written; it is then unchanged.
+void SchreibKopfWert(const QString& pfad, const QString& schluessel, const QString& wert);
+
+// The remark file: the text as the remark box holds it, CR LF between lines, no line
+// end after the last character. Throws VeltaroFehler like the table writer.
+void SchreibBemerkung(const QString& Basispfad, const QString& bemerkung);

@@ -1,0 +1,68 @@
+#include "platform/Textkodierung.h"
+
+#include "platform/Fehler.h"
+
+namespace {
+
+// Bytes 0x80..0x9F. The five bytes Windows leaves undefined (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) map to the control characters of the same number, as Windows itself does, so
+// that every byte survives a read and a write unchanged.
+constexpr char16_t kBereich80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+int byteFuer(char16_t zeichen) {
+    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) return zeichen;
+    for (int i = 0; i < 32; ++i)
+        if (kBereich80[i] == zeichen) return 0x80 + i;
+    return -1;
+}
+
+} // namespace
+
+namespace textkodierung {
+
+QString ausWindows1252(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* ziel = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        ziel[i] = (b >= 0x80 && b < 0xA0) ? QChar(kBereich80[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+std::optional<QByteArray> nachWindows1252(const QString& text, QString* erstesFremdzeichen) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = byteFuer(text[i].unicode());
+        if (b < 0) {
+            if (erstesFremdzeichen) {
+                // Keep a surrogate pair together so the message shows the real character.
+                const bool paar = text[i].isHighSurrogate() && i + 1 < text.size();
+                *erstesFremdzeichen = text.mid(i, paar ? 2 : 1);
+            }
+            return std::nullopt;
+        }
+        bytes[i] = static_cast<char>(b);
+    }
+    return bytes;
+}
+
+bool istDarstellbar(const QString& text) { return nachWindows1252(text).has_value(); }
+
+QByteArray nachWindows1252OderFehler(const QString& text, const QString& dateiname) {
+    QString fremd;
+    auto bytes = nachWindows1252(text, &fremd);
+    if (!bytes)
+        throw VeltaroFehler(
+            QStringLiteral("Das Zeichen \"%1\" kann in der Datei %2 nicht gespeichert werden.\r\n"
+                           "Bitte ersetzen Sie es durch ein anderes Zeichen; die Datei wurde nicht "
+                           "verändert.")
+                .arg(fremd, dateiname));
+    return *bytes;
+}
+
+} // namespace textkodierung

@@ -1,0 +1,250 @@
+#include "common/Testhilfen.h"
+#include "document/TabellenDokument.h"
+#include "platform/Dateien.h"
+#include "platform/Fehler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testhilfen::lies;
+using testhilfen::schreib;
+using testhilfen::w1252;
+
+namespace {
+
+class TabellenDatei : public ::testing::Test {
+protected:
+    QString pfad(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+const QByteArray kBeispiel = "[Personendaten]\r\n"
+                             "BenutzerName=Benutzer1\r\n"
+                             "Blutgruppe=A Rh+\r\n"
+                             " \r\n"
+                             "H\xE4moglobin  Wert=14,2  Einheit=g/dl  Ref.=  12 - 16\r\n"
+                             "*Ferritin  Wert=?  Einheit=\xB5g/l  Ref.=  30 - 400\r\n"
+                             "CRP  Wert=0  Einheit=  Ref.=  < 5\r\n"
+                             "Glucose  Wert=120  Einheit=mg/dl  Ref.=  70 - 100\r\n";
+
+TEST_F(TabellenDatei, GeschriebenGelesenGeschriebenIstByteGleich) {
+    const QString p = pfad("Benutzer1_05_03_2017.tab");
+    schreib(p, kBeispiel);
+    const TTabellenDokument dok = LiesTabellenDatei(p, false);
+    ASSERT_TRUE(dok.Gelesen);
+    ASSERT_EQ(dok.Zeilen.size(), 4);
+    EXPECT_EQ(dok.Zeilen[0], (TMesswertZeile{u"Hämoglobin"_qs, "14,2", "g/dl", "  12 - 16"}));
+    EXPECT_EQ(dok.Zeilen[1], (TMesswertZeile{"*Ferritin", "?", u"µg/l"_qs, "  30 - 400"}));
+    EXPECT_EQ(dok.Zeilen[2], (TMesswertZeile{"CRP", "0", "", "  < 5"}));
+    EXPECT_EQ(dok.BenutzerName, u"Benutzer1");
+    EXPECT_EQ(dok.Blutgruppe, u"A Rh+");
+    EXPECT_EQ(dok.Tag, u"05");
+    EXPECT_EQ(dok.Monat, u"03");
+    EXPECT_EQ(dok.Jahr, u"2017");
+
+    const QString kopie = pfad("Benutzer1_06_03_2017.tab");
+    SchreibTabellenDatei(dok, kopie);
+    EXPECT_EQ(lies(kopie), kBeispiel);
+    SchreibTabellenDatei(LiesTabellenDatei(kopie, false), kopie);
+    EXPECT_EQ(lies(kopie), kBeispiel);
+}
+
+TEST_F(TabellenDatei, ZeilenendenUndDateiende) {
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        QStringList untersuchungen;
+    };
+    const Fall faelle[] = {
+        {"nur LF: alles bis zum ersten CR ist eine Zeile",
+         "[Personendaten]\nBenutzerName=X\n \nA  Wert=1  Einheit=mg  Ref.=  1-2\nB  Wert=2  Einheit=mg  Ref.=  1-2\n",
+         {"[Personendaten]\nBenutzerName=X\n \nA"}},
+        {"letzte Zeile ohne Zeilenende", "[Personendaten]\r\n \r\nA  Wert=1  Einheit=mg  Ref.=  1-2", {"A"}},
+        {"Byte 26 beendet die Datei",
+         "[Personendaten]\r\nA  Wert=1  Einheit=  Ref.=  1-2\r\n\x1a"
+         "B  Wert=2  Einheit=mg  Ref.=  1-2\r\n",
+         {"A"}},
+        {"nur der Kopf", "[Personendaten]\r\nBenutzerName=X\r\n \r\n", {}},
+        {"CR allein beendet eine Zeile", "A  Wert=1  Einheit=  Ref.=  x\rB  Wert=2  Einheit=  Ref.=  y\r", {"A", "B"}},
+    };
+    for (const Fall& f : faelle) {
+        const QString p = pfad("X_01_01_2017.tab");
+        schreib(p, f.inhalt);
+        QStringList namen;
+        for (const auto& z : LiesTabellenDatei(p, false).Zeilen) namen << z.Untersuchung;
+        EXPECT_EQ(namen, f.untersuchungen) << f.name;
+    }
+}
+
+TEST_F(TabellenDatei, NurKopfSchreibtDreiKopfzeilen) {
+    const QString p = pfad("X_01_01_2017.tab");
+    schreib(p, "[Personendaten]\r\nBenutzerName=X\r\n \r\nirgendein Text\r\n");
+    SchreibTabellenDatei(LiesTabellenDatei(p, false), p);
+    EXPECT_EQ(lies(p), QByteArray("[Personendaten]\r\nBenutzerName=X\r\n \r\n"));
+}
+
+TEST_F(TabellenDatei, BemerkungsdateiUndBasispfad) {
+    EXPECT_EQ(BemerkungsdateiVon("/daten/Benutzer1_05_03_2017.tab"), u"/daten/Benutzer1_05_03_2017.txt");
+    EXPECT_EQ(BemerkungsdateiVon("/daten/BEFUND.TAB"), u"/daten/BEFUND.txt");
+    EXPECT_EQ(BemerkungsdateiVon("/daten/x.tab.ordner/B_05_03_2017.tab"), u"/daten/x.ordner/B_05_03_2017.tab.txt");
+
+    const QString p = pfad("B_05_03_2017.tab");
+    schreib(p, kBeispiel);
+    schreib(pfad("B_05_03_2017.txt"), "Zeile 1\nZeile 2\rZeile 3\r\nEnde");
+    EXPECT_EQ(LiesTabellenDatei(p, false).Bemerkung, u"Zeile 1\r\nZeile 2\r\nZeile 3\r\nEnde");
+    schreib(pfad("B_05_03_2017.txt"), "");
+    EXPECT_EQ(LiesTabellenDatei(p, false).Bemerkung, u"");
+
+    const QString gemischt = pfad("C_05_03_2017.Tab");
+    schreib(gemischt, kBeispiel);
+    schreib(pfad("C_05_03_2017.txt"), "nicht gefunden");
+    EXPECT_EQ(LiesTabellenDatei(gemischt, false).Bemerkung, u"");
+
+    SchreibBemerkung(pfad("B_05_03_2017"), u"Müde\nseit März"_qs);
+    EXPECT_EQ(lies(pfad("B_05_03_2017.txt")), w1252(u"Müde\r\nseit März"_qs));
+}
+
+TEST(DatumAusDateiname, TeileUndAnzeige) {
+    const auto d = DatumAusDateiname("/x/Benutzer1_05_03_2017.tab");
+    EXPECT_EQ(d.Tag, u"05");
+    EXPECT_EQ(d.Monat, u"03");
+    EXPECT_EQ(d.Jahr, u"2017");
+    EXPECT_EQ(d.Anzeige, u"05.03.2017");
+
+    const auto ohne = DatumAusDateiname("/x/Befundvom2017.tab");
+    EXPECT_FALSE(ohne.Tag);
+    EXPECT_FALSE(ohne.Monat);
+    EXPECT_EQ(ohne.Jahr, u"undvom2017");
+    EXPECT_EQ(DatumAusDateiname("a.tab").Jahr, u"a");
+}
+
+TEST_F(TabellenDatei, VorlageBehaeltDasDatum) {
+    const QString p = pfad("Benutzer1_05_03_2017.tab");
+    schreib(p, kBeispiel);
+    TTabellenDokument vorher;
+    vorher.Tag = "12";
+    vorher.Monat = "12";
+    vorher.Jahr = "2026";
+    const auto dok = LiesTabellenDatei(p, true, vorher);
+    EXPECT_EQ(dok.Tag + dok.Monat + dok.Jahr, u"12122026");
+}
+
+TEST_F(TabellenDatei, NichtLesbareDateiGibtKeineZeilen) {
+    const auto dok = LiesTabellenDatei(pfad("fehlt_01_02_2017.tab"), false);
+    EXPECT_FALSE(dok.Gelesen);
+    EXPECT_TRUE(dok.Zeilen.isEmpty());
+    EXPECT_EQ(dok.Tag, u"");
+}
+
+TEST(Anzeigezeile, BauenUndZurueck) {
+    const TMesswertZeile glucose{"Glucose", "120", "mg/dl", "  70 - 100"};
+    const QString zeile = BaueAnzeigezeile(glucose);
+    EXPECT_EQ(zeile, QStringLiteral("Glucose\t=\t120\tmg/dl\tRef.=  70 - 100") + QString(21, u' '));
+    EXPECT_EQ(ZeileAusAnzeige(zeile), (TMesswertZeile{"Glucose", "120", "mg/dl", "70 - 100"}));
+
+    // An empty unit: the trim eats its tab, the range still lands in its field.
+    EXPECT_EQ(ZeileAusAnzeige(BaueAnzeigezeile({"CRP", "3", "", "< 5"})), (TMesswertZeile{"CRP", "3", "", "< 5"}));
+    EXPECT_EQ(ZeileAusAnzeige("   \t  "), std::nullopt);
+    // A name with "=" is cut at it, as the view shows it.
+    EXPECT_EQ(ZeileAusAnzeige(BaueAnzeigezeile({"a=b", "1", "x", "y"}))->Untersuchung, u"a");
+    // A line that is no display line keeps its text.
+    EXPECT_EQ(ZeileAusAnzeige("nur Text")->Untersuchung, u"nur Text");
+}
+
+TEST(Kopfbereich, LesenNachIniRegeln) {
+    const QStringList zeilen{"[personendaten]", "  benutzername = Benutzer1  ", "Blutgruppe=\"0 Rh-\"",
+                             "Leer=''",         "BenutzerName=Zweiter",         "[Andere]",
+                             "Farbe=rot"};
+    EXPECT_EQ(KopfWertAusZeilen(zeilen, "BenutzerName"), u"Benutzer1");
+    EXPECT_EQ(KopfWertAusZeilen(zeilen, "Blutgruppe"), u"0 Rh-");
+    EXPECT_EQ(KopfWertAusZeilen(zeilen, "Leer"), u"");
+    EXPECT_EQ(KopfWertAusZeilen(zeilen, "Farbe"), u"");
+    EXPECT_EQ(KopfWertAusZeilen({"BenutzerName=X"}, "BenutzerName"), u"");
+    EXPECT_EQ(KopfWertAusZeilen({"[Personendaten]", "A=" + QString(300, u'x')}, "A").size(), 254);
+    // Row lines never match a key: their text before "=" ends in "Wert".
+    EXPECT_EQ(KopfWertAusZeilen({"[Personendaten]", "Blutgruppe  Wert=A"}, "Blutgruppe"), u"");
+}
+
+TEST(Kopfbereich, AendernNachIniRegeln) {
+    struct Fall {
+        QStringList vorher;
+        QStringList nachher;
+    };
+    const Fall faelle[] = {
+        {{"[Personendaten]", "blutgruppe = B", " ", "A  Wert=1"}, {"[Personendaten]", "Blutgruppe=0", " ", "A  Wert=1"}},
+        {{"[Personendaten]", "BenutzerName=X", " ", "A  Wert=1", ""},
+         {"[Personendaten]", "BenutzerName=X", " ", "A  Wert=1", "Blutgruppe=0", ""}},
+        {{"[Personendaten]", "X=1", "[Anderes]", "Y=2"}, {"[Personendaten]", "X=1", "Blutgruppe=0", "[Anderes]", "Y=2"}},
+        {{"nur Text"}, {"nur Text", "[Personendaten]", "Blutgruppe=0"}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(SetzeKopfWertInZeilen(f.vorher, "Blutgruppe", "0"), f.nachher);
+}
+
+TEST_F(TabellenDatei, BlutgruppeUeberlebtSpeichern) {
+    const QString p = pfad("B_01_02_2017.tab");
+    schreib(p, "[Personendaten]\r\nBenutzerName=B\r\n \r\nA  Wert=1  Einheit=mg  Ref.=  1-2\r\n");
+    SchreibKopfWert(p, "Blutgruppe", "AB Rh-");
+    EXPECT_EQ(lies(p), QByteArray("[Personendaten]\r\nBenutzerName=B\r\n \r\nA  Wert=1  Einheit=mg  Ref.=  1-2\r\n"
+                                  "Blutgruppe=AB Rh-\r\n"));
+    SchreibTabellenDatei(LiesTabellenDatei(p, false), p);
+    EXPECT_EQ(lies(p), QByteArray("[Personendaten]\r\nBenutzerName=B\r\nBlutgruppe=AB Rh-\r\n \r\n"
+                                  "A  Wert=1  Einheit=mg  Ref.=  1-2\r\n"));
+    EXPECT_EQ(LiesTabellenDatei(p, false).Blutgruppe, u"AB Rh-");
+}
+
+TEST_F(TabellenDatei, FehlgeschlagenesSchreibenLaesstAlteDateiStehen) {
+    const QString p = pfad("B_01_02_2017.tab");
+    schreib(p, kBeispiel);
+    TTabellenDokument dok = LiesTabellenDatei(p, false);
+    dok.Zeilen.clear();
+
+    dateien::setzeSchreibsperre([](const QString&) { return true; });
+    EXPECT_THROW(SchreibTabellenDatei(dok, p), VeltaroFehler);
+    EXPECT_THROW(SchreibKopfWert(p, "Blutgruppe", "0"), VeltaroFehler);
+    dateien::setzeSchreibsperre({});
+    EXPECT_EQ(lies(p), kBeispiel);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"B_01_02_2017.tab"});
+
+    // A folder that does not exist cannot take the file either.
+    try {
+        SchreibTabellenDatei(dok, pfad("fehlt/B_01_02_2017.tab"));
+        FAIL() << "kein Fehler gemeldet";
+    } catch (const VeltaroFehler& f) {
+        EXPECT_TRUE(f.meldung().startsWith(u"Datei ")) << f.what();
+        EXPECT_TRUE(f.meldung().endsWith(u" kann nicht erstellt werden")) << f.what();
+    }
+}
+
+TEST_F(TabellenDatei, ZuLangerPfadWirdAbgelehnt) {
+    const QString lang = pfad(QString(260, u'a') + "_01_02_2017.tab");
+    try {
+        SchreibTabellenDatei(TTabellenDokument{}, lang);
+        FAIL() << "kein Fehler gemeldet";
+    } catch (const VeltaroFehler& f) {
+        EXPECT_TRUE(f.meldung().startsWith(u"Der Dateipfad ist zu lang")) << f.what();
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(TabellenDatei, NichtDarstellbareZeichenWerdenNichtZuFragezeichen) {
+    const QString p = pfad("B_01_02_2017.tab");
+    schreib(p, kBeispiel);
+    TTabellenDokument dok = LiesTabellenDatei(p, false);
+    dok.Zeilen[0].Einheit = u"mmol/l\u2009\u03bc"_qs; // thin space and Greek mu: no Windows-1252 byte
+    try {
+        SchreibTabellenDatei(dok, p);
+        FAIL() << "kein Fehler gemeldet";
+    } catch (const VeltaroFehler& f) {
+        EXPECT_TRUE(f.meldung().contains(u"\u2009")) << f.what();
+        EXPECT_TRUE(f.meldung().contains(u"B_01_02_2017.tab")) << f.what();
+    }
+    EXPECT_EQ(lies(p), kBeispiel);
+    // Characters of the 0x80-0x9F range are fine.
+    dok.Zeilen[0].Einheit = u"\u20ac \u201eok\u201c \u2013"_qs;
+    SchreibTabellenDatei(dok, p);
+    EXPECT_TRUE(lies(p).contains("\x80 \x84ok\x93 \x96"));
+}
+
+} // namespace

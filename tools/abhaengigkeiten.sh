@@ -1,0 +1,41 @@
+# Shared by run.sh and test.sh: installs what a fresh Debian 12 machine lacks.
+# Only Debian's packages and the npm registry are used.
+
+VELTARO_PAKETE=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+    nodejs npm fonts-dejavu-core xvfb xauth)
+
+fehlende_pakete() {
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+    done
+}
+
+installiere_pakete() {
+    local fehlend
+    fehlend=$(fehlende_pakete "$@" | tr '\n' ' ')
+    [ -z "${fehlend// /}" ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installiere: $fehlend"
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $fehlend
+    else
+        echo "Es fehlen Pakete. Bitte einmal ausführen:" >&2
+        echo "  sudo apt-get install -y $fehlend" >&2
+        exit 1
+    fi
+}
+
+# Chart.js (and the browser test driver) exactly as the lockfile pins them.
+installiere_npm() {
+    if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+        npm ci --no-audit --no-fund --loglevel=error
+    fi
+}
+
+baue() {
+    local ordner=$1
+    shift
+    cmake -S . -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$ordner" -j "$(nproc)"
+}
