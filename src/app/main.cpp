@@ -1,11 +1,7 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/Programm.h"
+#include "platform/widgets/Anwendung.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow fenster;
-    fenster.setWindowTitle(QStringLiteral("Veltaro"));
-    fenster.resize(1156, 662);
-    fenster.show();
-    return app.exec();
+    TVeltaroAnwendung anwendung(argc, argv);
+    return starteVeltaro(anwendung);
 }

@@ -1,0 +1,233 @@
+// Loading a table file into the document view and painting its marks; the settings
+// accessors; drawing of the file list and the status bar.
+#include "app/Farben.h"
+#include "app/TMainForm.h"
+#include "document/Dezimalzahl.h"
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
+#include "platform/Textkodierung.h"
+#include "platform/Textzeilen.h"
+#include "platform/widgets/Dialoge.h"
+#include "storage/Einstellungen.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+// Shows each message of the range evaluation at once, as an information box.
+class BoxMelder : public AuswertungsMelder {
+public:
+    explicit BoxMelder(TDialoge* dialoge) : dialoge_(dialoge) {}
+    void meldung(const QString& text) override {
+        if (dialoge_) dialoge_->information(text);
+    }
+
+private:
+    TDialoge* dialoge_;
+};
+
+} // namespace
+
+// --- Settings ---
+
+QString TMainForm::Lies_String_aus_Registry(const QString& name) const {
+    return umgebung_.einstellungen->Lies_String_aus_Registry(name);
+}
+QString TMainForm::Lies_Integer_aus_Registry(const QString& name) const {
+    return umgebung_.einstellungen->Lies_Integer_aus_Registry(name);
+}
+void TMainForm::Schreib_String_in_Registry(const QString& name, const QString& text) {
+    umgebung_.einstellungen->Schreib_String_in_Registry(name, text);
+}
+void TMainForm::Schreib_Integer_in_Registry(const QString& name, const QString& text) {
+    umgebung_.einstellungen->Schreib_Integer_in_Registry(name, text);
+}
+void TMainForm::Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege() {
+    umgebung_.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(Arbeitsordner);
+}
+
+// --- The document view ---
+
+QStringList TMainForm::Anzeigezeilen() const {
+    QStringList zeilen;
+    const QTextDocument* dok = RichEdit1->document();
+    if (dok->isEmpty()) return zeilen;
+    for (QTextBlock block = dok->begin(); block.isValid(); block = block.next()) zeilen.append(block.text());
+    return zeilen;
+}
+
+void TMainForm::zeigeMarkierungen(const QList<Markierung>& markierungen) {
+    QTextDocument* dok = RichEdit1->document();
+    for (const Markierung& m : markierungen) {
+        const QTextBlock block = dok->findBlockByNumber(m.zeile);
+        if (!block.isValid()) continue;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + m.anfang);
+        cursor.setPosition(block.position() + m.anfang + m.laenge, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        if (m.art == Markierung::Rot)
+            format.setForeground(farben::alsQColor(farben::kRot));
+        else
+            format.setBackground(farben::alsQColor(farben::kGelb));
+        cursor.mergeCharFormat(format);
+    }
+}
+
+void TMainForm::zeigeAnsicht(const Dokumentansicht& ansicht) {
+    RichEdit1->setPlainText(ansicht.zeilen.join(u'\n'));
+    setzeTabstopps();
+    zeigeMarkierungen(Markierungen(ansicht.zeilen, ansicht.RotListe, ansicht.GelbListe));
+}
+
+void TMainForm::waehleZeileAus(int zeile, bool ganzeLaenge) {
+    const QTextBlock block = RichEdit1->document()->findBlockByNumber(zeile);
+    if (!block.isValid()) return;
+    const QString text = block.text();
+    const int laenge = ganzeLaenge ? text.size() : textzeilen::trimme(text).size();
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + laenge, QTextCursor::KeepAnchor);
+    RichEdit1->setTextCursor(cursor);
+}
+
+void TMainForm::MachEs(const QString& Dateipfad) {
+    BoxMelder melder(umgebung_.dialoge);
+    setzeTabstopps();
+
+    Dokument = LiesTabellenDatei(Dateipfad, AlsVorlage, Dokument);
+    Memo3->clear();
+    Memo3->setPlainText(Dokument.Bemerkung);
+    if (!Dokument.BenutzerName.isEmpty()) Schreib_String_in_Registry(QStringLiteral("BenutzerName"), Dokument.BenutzerName);
+
+    BlutgruppenLabel->setText(Dokument.Blutgruppe.isEmpty() ? QStringLiteral("Blutgruppe: Keine Angabe")
+                                                             : QStringLiteral("Blutgruppe: ") + Dokument.Blutgruppe);
+    BlutgruppenLabel->adjustSize();
+    const DateinameDatum datum = DatumAusDateiname(Dateipfad);
+    if (!AlsVorlage) {
+        Labeltest->setText(QStringLiteral("Zaririzu: ") + Dokument.BenutzerName + QStringLiteral(" vom ") + datum.Anzeige);
+        Labeltest->adjustSize();
+    }
+
+    RichEdit1->clear();
+    if (!Dokument.Gelesen) {
+        if (umgebung_.dialoge) umgebung_.dialoge->warnung(QStringLiteral("Fehler beim Lesen der Datei: ") + Dateipfad);
+        return;
+    }
+    const Dokumentansicht ansicht = AnsichtBeimLaden(Dokument.Zeilen, &melder);
+    Auswertungsfehler = ansicht.auswertungsfehler;
+    RichEdit1->setPlainText(ansicht.zeilen.join(u'\n'));
+    setzeTabstopps();
+
+    if (!AlsVorlage) {
+        // Each field's change handling runs before the next field is set.
+        const std::pair<TSpinEdit*, const std::optional<QString>*> felder[] = {
+            {SpinEdit1, &datum.Tag}, {SpinEdit2, &datum.Monat}, {SpinEdit3, &datum.Jahr}};
+        for (const auto& [feld, teil] : felder) {
+            if (!teil->has_value()) continue;
+            MachPause1->warte(10);
+            feld->setText(**teil);
+        }
+    }
+
+    if (ListBox2->selectedItems().isEmpty()) {
+        const QString name = pfade::dateiname(Dateipfad);
+        for (int i = 0; i < ListBox2->count(); ++i)
+            if (ListBox2->item(i)->text().contains(name)) ListBox2->setCurrentRow(i);
+    }
+
+    zeigeMarkierungen(Markierungen(ansicht.zeilen, ansicht.RotListe, ansicht.GelbListe));
+
+    RichEdit1->verticalScrollBar()->setValue(0);
+    RichEdit1->setFocus();
+    AusgewaehlteZeile = 0;
+    waehleZeileAus(0, true);
+    AusgewaehlterText = RichEdit1->textCursor().selectedText();
+
+    InfoMemo->clear();
+    if (!textzeilen::trimme(AusgewaehlterText).isEmpty()) {
+        const auto zeile = ZeileAusAnzeige(AusgewaehlterText);
+        QString wert = zeile->Messwert == u"?" ? QStringLiteral("0") : zeile->Messwert;
+        UntersuchungEdit->setText(zeile->Untersuchung);
+        MesswertEdit->setText(wert);
+        EinheitEdit->setText(zeile->Einheit);
+        NormalbereichEdit->setText(zeile->Referenzbereich);
+        if (wert != u"-" && wert != u"+" && !wert.contains(u':'))
+            if (const auto skaliert = dezimalzahl::skaliert(wert)) Festwert = *skaliert;
+        QString name = zeile->Untersuchung;
+        if (name.startsWith(u'*')) name.remove(0, 1);
+        ZeigeInfotext(name);
+    }
+    QTextCursor cursor = RichEdit1->textCursor();
+    cursor.setPosition(0);
+    RichEdit1->setTextCursor(cursor);
+}
+
+void TMainForm::MachRicheditMarkierungenNachBearbeitung() {
+    BoxMelder melder(umgebung_.dialoge);
+    const Dokumentansicht ansicht = AnsichtNachBearbeitung(Anzeigezeilen(), &melder);
+    Auswertungsfehler = ansicht.auswertungsfehler;
+    zeigeAnsicht(ansicht);
+}
+
+void TMainForm::ZeigeInfotext(const QString& name) {
+    const QString pfad = Arbeitsordner + QStringLiteral("Infos") + pfade::kTrenner + textzeilen::trimme(name) +
+                         QStringLiteral(".txt");
+    if (const auto bytes = QFileInfo(pfad).isFile() ? dateien::lies(pfad) : std::nullopt) {
+        InfoMemo->setPlainText(textkodierung::ausWindows1252(textzeilen::bisDateiende(*bytes)));
+        return;
+    }
+    InfoMemo->append(QStringLiteral("Keine Information vorhanden zu:  ") + textzeilen::trimme(name));
+}
+
+// --- Owner drawing ---
+
+void TMainForm::ListBox2DrawItem(QPainter& maler, const QRect& rechteck, int index, const QString& text,
+                                 bool ausgewaehlt) const {
+    if (!Beispielmodus) {
+        maler.fillRect(rechteck, maler.brush());
+        maler.setPen(QColor(Qt::black));
+        maler.drawText(rechteck.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+        return;
+    }
+    const QColor hintergrund = ausgewaehlt ? maler.brush().color()
+                                           : farben::alsQColor(index % 2 == 1 ? farben::kGelb : farben::kSilber);
+    maler.fillRect(rechteck, hintergrund);
+    maler.setPen(QColor(Qt::black));
+    QString ausgedehnt = text;
+    ausgedehnt.replace(u'\t', QStringLiteral("        "));
+    maler.drawText(rechteck, Qt::AlignLeft | Qt::AlignTop, ausgedehnt);
+}
+
+void TMainForm::StatusBar1DrawPanel(QPainter& maler, int panel, const QRect& rechteck) const {
+    maler.save();
+    maler.fillRect(rechteck, StatusBar1->palette().window());
+    QFont schrift(QStringLiteral("Verdana"), 10);
+    schrift.setBold(true);
+    schrift.setItalic(true);
+    maler.setFont(schrift);
+    maler.setPen(QColor(Qt::black));
+    maler.setClipRect(rechteck);
+    maler.drawText(rechteck.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, StatusBar1->text(panel));
+    maler.restore();
+}
+
+// --- Window events ---
+
+void TMainForm::paintEvent(QPaintEvent* ereignis) {
+    Label3->setText(QStringLiteral("Heute ist der ") + umgebung_.heute().toString(QStringLiteral("dd.MM.yyyy")));
+    QMainWindow::paintEvent(ereignis);
+}
+
+void TMainForm::closeEvent(QCloseEvent* ereignis) {
+    ereignis->accept();
+    emit Geschlossen();
+}

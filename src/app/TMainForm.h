@@ -1,0 +1,229 @@
+#pragma once
+// The main window: the open table file in the document view, the file list, the entry
+// fields, the info view and the remark, with the menu commands. The rules behind the
+// commands live in document/, storage/ and chart/; this class binds them to controls.
+#include "document/Ansicht.h"
+#include "document/TabellenDokument.h"
+#include "platform/MachPause.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSpinBox>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QListWidget;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTextBrowser;
+class QTextEdit;
+class QToolButton;
+class TDialoge;
+class TEinstellungen;
+class TNameEingDlg;
+class TEinstellDlg;
+class TAboutBox;
+class TVerlaufForm;
+class TEinfuegenform;
+
+// A spin field whose text the program reads and writes as the user sees it ("05").
+class TSpinEdit : public QSpinBox {
+    Q_OBJECT
+public:
+    using QSpinBox::QSpinBox;
+    QString Text() const;
+    void setText(const QString& text);
+    QLineEdit* feld() const { return lineEdit(); }
+
+protected:
+    QString textFromValue(int wert) const override;
+    QValidator::State validate(QString& text, int& pos) const override;
+
+public:
+    bool zweistellig = false;
+};
+
+// The small up/down button pair of the value stepper.
+class TSpinButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSpinButton(QWidget* eltern);
+    QToolButton* hoch;
+    QToolButton* runter;
+signals:
+    void UpClick();
+    void DownClick();
+};
+
+// The status bar with its two owner-drawn panels (2 and 500 pixels wide).
+class TStatusleiste : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStatusleiste(QWidget* eltern);
+    QString text(int panel) const { return texte_[panel]; }
+    void setzeText(int panel, const QString& text);
+    int panelbreite[2] = {2, 500};
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString texte_[2];
+};
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Umgebung {
+        TDialoge* dialoge = nullptr;
+        TEinstellungen* einstellungen = nullptr;
+        QString arbeitsordner; // the process's current folder at start
+        std::function<QDate()> heute = [] { return QDate::currentDate(); };
+    };
+    explicit TMainForm(const Umgebung& umgebung, QWidget* eltern = nullptr);
+    ~TMainForm() override;
+
+    // The other windows, created after the main window in the program's order.
+    void setzeDialoge(TNameEingDlg* name, TEinstellDlg* einstellungen, TAboutBox* info, TVerlaufForm* verlauf,
+                      TEinfuegenform* einfuegen);
+
+    // --- Loading and marking (document view) ---
+    void MachEs(const QString& Dateipfad);
+    void MachRicheditMarkierungenNachBearbeitung();
+    QStringList Anzeigezeilen() const; // the view's lines, in order
+
+    // --- Settings ---
+    QString Lies_String_aus_Registry(const QString& name) const;
+    QString Lies_Integer_aus_Registry(const QString& name) const;
+    void Schreib_String_in_Registry(const QString& name, const QString& text);
+    void Schreib_Integer_in_Registry(const QString& name, const QString& text);
+    void Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege();
+
+    // --- Controls (names as designed) ---
+    QWidget* client;
+    QLabel* Label4;
+    QLabel* Labeltest;
+    QLabel* BlutgruppenLabel;
+    QLabel* PfeilImage;
+    QFrame* Panel1;
+    QListWidget* ListBox2;
+    QListWidget* ListBox1;
+    QTextEdit* RichEdit1;
+    QGroupBox* UpDownSchalterGroup;
+    QPushButton* BtnVerlaufsdiagrammErstellen;
+    QLabel* Label2;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    QLabel* Label1;
+    QLineEdit* UntersuchungEdit;
+    QLineEdit* MesswertEdit;
+    TSpinButton* SpinButton2;
+    QLineEdit* EinheitEdit;
+    QLineEdit* NormalbereichEdit;
+    QPushButton* ZeileLoeschenBtn;
+    QPushButton* ZeileErsetzenBtn;
+    QLabel* LabelEingabeDatum;
+    TSpinEdit* SpinEdit1;
+    TSpinEdit* SpinEdit2;
+    TSpinEdit* SpinEdit3;
+    QPushButton* ZeileEinfuegenBtn;
+    QLabel* Label3;
+    QFrame* PanelInfobereich;
+    QLabel* InfoLabel3;
+    QLabel* InfoLabel2;
+    QLabel* InfoLabel1;
+    QPushButton* AbkuerzungenZeigenButton;
+    QTextBrowser* InfoMemo;
+    QPlainTextEdit* Memo_Abkuerzungen;
+    QLabel* BemerkungLabel;
+    QPlainTextEdit* Memo3;
+    TStatusleiste* StatusBar1;
+    QTimer* Timer1;
+    QTimer* Timer2;
+    TMachPause* MachPause1;
+    // Hidden line buffers.
+    QStringList Memo1;
+    QStringList Memo2;
+
+    // Menu entries.
+    QMenu* Datei1;
+    QAction *N6, *oeffnen, *Oeffnen_Vorlage, *Oeffnen_Gesamtvorlage, *N5, *Speichern, *Speichern_unter, *N2,
+        *DateiLoeschen, *N1, *beenden1;
+    QMenu* Bearbeiten1;
+    QAction* kopieren1;
+    QAction* Einstellungen1;
+    QAction* Ordnerauswahl1;
+    QMenu* Optionen1;
+    QAction *N7, *Blutgruppeeingeben1, *N8, *Namendern1, *N3, *RegistryEintraegeloeschen1;
+    QMenu* Hilfe1;
+    QAction *HilfeThemen, *N4, *Infoueber;
+
+    // The file dialogs' filter.
+    QString OpenDialogFilter = QStringLiteral("Tabellendateien (*.tab)|*.TAB");
+    QString SaveDialogFilter = QStringLiteral("(*.tab)|*.TAB");
+    QString SaveDialogEndung = QStringLiteral(".tab");
+
+    // --- State ---
+    TTabellenDokument Dokument;
+    int AusgewaehlteZeile = -1;
+    QString AusgewaehlterText;
+    qint64 Festwert = 0;
+    bool Auswertungsfehler = false;
+    bool Beispielmodus = false;
+    bool AlsVorlage = false;
+    QStringList Lexikon;
+    QStringList Abkuerzungen;
+    QString Arbeitsordner;
+    QString DatenSpeicherOrt;
+    QString Benutzername;
+    QString Galerieverzeichnis; // per-user folder name, ending in the separator
+    QString Galerieverzeichnispfad;
+    QString HtmlVerzeichnis;
+    QString HtmlVerzeichnispfad;
+    QString Ordnerauswahl;
+    qint32 FormFarbe = 255;
+    qint32 VerlaufFarbe = 8421376;
+    qint32 KurvenFarbe = 10485760;
+    bool NeuestesDatumLinks = true;
+    bool InfotextImBrowserAnzeigen = true;
+
+    // Handlers bound to controls.
+    void ListBox2DrawItem(QPainter& maler, const QRect& rechteck, int index, const QString& text, bool ausgewaehlt) const;
+    void StatusBar1DrawPanel(QPainter& maler, int panel, const QRect& rechteck) const;
+
+signals:
+    void Geschlossen();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    void baueFenster();
+    void baueMenue();
+    void setzeTabstopps();
+    void zeigeMarkierungen(const QList<Markierung>& markierungen);
+    void zeigeAnsicht(const Dokumentansicht& ansicht);
+    void zeigeAuswertungsmeldungen(const QStringList& meldungen);
+    void waehleZeileAus(int zeile, bool ganzeLaenge);
+    void ZeigeInfotext(const QString& name);
+
+    Umgebung umgebung_;
+    TNameEingDlg* nameDlg_ = nullptr;
+    TEinstellDlg* einstellDlg_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
+    TVerlaufForm* verlaufForm_ = nullptr;
+    TEinfuegenform* einfuegenForm_ = nullptr;
+};

@@ -1,0 +1,67 @@
+#include "gui/Fensterumgebung.h"
+
+#include "platform/widgets/Dialoge.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <stdexcept>
+
+Fensterumgebung::Fensterumgebung()
+    : einstellungen(std::make_unique<TEinstellungen>(einstellungsordner_.filePath("Nordelk/Veltaro.conf"))) {
+    TDialoge::setzeAktuelle(&dialoge);
+}
+
+Fensterumgebung::~Fensterumgebung() {
+    fenster.reset();
+    TDialoge::setzeAktuelle(nullptr);
+}
+
+QString Fensterumgebung::ordner() const { return programmordner_.path() + u'/'; }
+
+void Fensterumgebung::kopiereProgrammdaten() {
+    const QString quelle = QStringLiteral(VELTARO_QUELLORDNER "/data");
+    QDirIterator it(quelle, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString datei = it.next();
+        const QString relativ = QDir(quelle).relativeFilePath(datei);
+        if (relativ.startsWith(u"hilfe/")) continue;
+        const QString ziel = pfad(relativ);
+        QDir().mkpath(QFileInfo(ziel).absolutePath());
+        if (!QFile::copy(datei, ziel)) throw std::runtime_error("Kopieren fehlgeschlagen");
+    }
+}
+
+TMainForm& Fensterumgebung::starte() {
+    fenster = ErstelleFenster(&dialoge, einstellungen.get(), ordner());
+    return *fenster->MainForm;
+}
+
+Zeichenfarbe farbeImDokument(const TMainForm& form, int zeile, int spalte) {
+    const QTextBlock block = form.RichEdit1->document()->findBlockByNumber(zeile);
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + spalte + 1); // the format of the character before the cursor
+    const QTextCharFormat format = cursor.charFormat();
+    Zeichenfarbe farbe;
+    farbe.text = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color();
+    if (format.background().style() != Qt::NoBrush) farbe.hintergrund = format.background().color();
+    return farbe;
+}
+
+QString farbmaske(const TMainForm& form, int zeile) {
+    const QTextBlock block = form.RichEdit1->document()->findBlockByNumber(zeile);
+    QString maske;
+    for (int i = 0; i < block.text().size(); ++i) {
+        const Zeichenfarbe f = farbeImDokument(form, zeile, i);
+        if (f.text == QColor(255, 0, 0))
+            maske += u'r';
+        else if (f.hintergrund == QColor(255, 255, 0))
+            maske += u'g';
+        else
+            maske += u'.';
+    }
+    return maske;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A program as a user would meet it, built offscreen: a temporary program folder,
+// temporary settings, and the scripted prompts.
+#include "app/Programm.h"
+#include "app/TMainForm.h"
+#include "gui/TestDialoge.h"
+#include "storage/Einstellungen.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+class Fensterumgebung {
+public:
+    Fensterumgebung();
+    ~Fensterumgebung();
+
+    // Program folder (the working folder), ending in the separator.
+    QString ordner() const;
+    QString pfad(const QString& relativ) const { return ordner() + relativ; }
+    // Copies the shipped data (Lexikon, Infos, examples, templates ...) into the program folder.
+    void kopiereProgrammdaten();
+    // Builds the windows (main window first, then the dialogs).
+    TMainForm& starte();
+    TMainForm& form() { return *fenster->MainForm; }
+
+private:
+    QTemporaryDir programmordner_;
+    QTemporaryDir einstellungsordner_;
+
+public:
+    TestDialoge dialoge;
+    std::unique_ptr<TEinstellungen> einstellungen;
+    std::unique_ptr<TFenster> fenster;
+};
+
+// Text and background colour of one character of the document view.
+struct Zeichenfarbe {
+    QColor text;
+    QColor hintergrund; // invalid when the background is not set
+};
+Zeichenfarbe farbeImDokument(const TMainForm& form, int zeile, int spalte);
+// The characters of a line that carry red text / yellow background, as a mask: "." plain,
+// "r" red text, "g" yellow background.
+QString farbmaske(const TMainForm& form, int zeile);

@@ -1,0 +1,93 @@
+#include "common/Testhilfen.h"
+#include "dialogs/Dialoge.h"
+#include "gui/Fensterumgebung.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Hauptfenster, ZustandNachDemStart) {
+    Fensterumgebung umgebung;
+    TMainForm& form = umgebung.starte();
+
+    EXPECT_EQ(form.Labeltest->text(), u"----");
+    EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: Keine Angabe");
+    EXPECT_EQ(form.MesswertEdit->text(), u"0,0");
+    EXPECT_EQ(form.SpinEdit1->Text(), u"1");
+    EXPECT_EQ(form.SpinEdit2->Text(), u"1");
+    EXPECT_EQ(form.SpinEdit3->Text(), u"2017");
+    EXPECT_FALSE(form.ZeileErsetzenBtn->isEnabled());
+    EXPECT_FALSE(form.ZeileLoeschenBtn->isEnabled());
+    EXPECT_TRUE(form.ZeileEinfuegenBtn->isEnabled());
+    EXPECT_FALSE(form.kopieren1->isEnabled());
+    EXPECT_TRUE(form.ListBox1->isHidden());
+    EXPECT_TRUE(form.Memo_Abkuerzungen->isHidden());
+    EXPECT_TRUE(form.RadioButton1->isChecked());
+    EXPECT_EQ(form.client->size(), QSize(1156, 662));
+    EXPECT_EQ(form.RichEdit1->geometry(), QRect(6, 89, 682, 263));
+    EXPECT_EQ(form.UpDownSchalterGroup->geometry(), QRect(3, 350, 687, 190));
+    EXPECT_EQ(form.InfoMemo->geometry(), QRect(8, 89, 406, 400));
+    EXPECT_EQ(form.BtnVerlaufsdiagrammErstellen->text(), u"  Verlaufsdiagramm erstellen");
+    EXPECT_EQ(form.RadioButton3->toolTip(), u" 1.Stelle nach dem Komma ");
+    EXPECT_EQ(form.Label2->toolTip(), u"Doppelklicken für Umschalten");
+    EXPECT_EQ(form.InfoLabel2->text(), u"         Roter Messwert = außerhalb Referenzbereich           ");
+    EXPECT_EQ(form.ListBox1->count(), 3);
+    EXPECT_EQ(form.ListBox1->item(2)->text(), u"  Nur die im Ordner ../2017");
+}
+
+TEST(Hauptfenster, MenueMitGenauenBeschriftungen) {
+    Fensterumgebung umgebung;
+    TMainForm& form = umgebung.starte();
+    QStringList oben;
+    for (QAction* a : form.menuBar()->actions()) oben << a->text();
+    EXPECT_EQ(oben, (QStringList{"   Datei           ", "  Bearbeiten                 ", " Einstellungen              ",
+                                 " Ordnerauswahl                  ", " Optionen              ", "Hilfe     "}));
+    auto eintraege = [](QMenu* m) {
+        QStringList t;
+        for (QAction* a : m->actions()) t << a->text();
+        return t;
+    };
+    EXPECT_EQ(eintraege(form.Datei1),
+              (QStringList{"    ", "Öffnen", "Öffnen (Vorlage, zum erstellen einer neuen Datei)",
+                           "Öffnen (Vorlage-Gesamt, zum Einfügen von einzelnen Untersuchungen in aktuelles Dokument)",
+                           QString(13, u' '), "Speichern", "Speichern unter...", QString(8, u' '),
+                           "Löschen (aktuell ausgewählte Datei)", QString(6, u' '), "Beenden"}));
+    EXPECT_EQ(eintraege(form.Bearbeiten1), QStringList{"kopieren"});
+    EXPECT_EQ(eintraege(form.Optionen1),
+              (QStringList{"   ", "Blutgruppe eingeben/ändern", QString(9, u' '), "Name eingeben/ändern",
+                           QString(11, u' '), "Registry-Einträge löschen        "}));
+    EXPECT_EQ(eintraege(form.Hilfe1), (QStringList{"Hilfe&themen", QString(16, u' '), "&Info ..."}));
+}
+
+TEST(Hauptfenster, LueckeImMenueAendertNichts) {
+    Fensterumgebung umgebung;
+    TMainForm& form = umgebung.starte();
+    const QString vorher = form.Labeltest->text();
+    for (QAction* luecke : {form.N1, form.N2, form.N3, form.N4, form.N5, form.N6, form.N7, form.N8}) luecke->trigger();
+    EXPECT_EQ(form.Labeltest->text(), vorher);
+    EXPECT_TRUE(umgebung.dialoge.protokoll.isEmpty());
+    EXPECT_FALSE(umgebung.einstellungen->SchluesselExistiert());
+}
+
+TEST(Hauptfenster, DialogeMitIhrenBeschriftungen) {
+    Fensterumgebung umgebung;
+    umgebung.starte();
+    EXPECT_EQ(umgebung.fenster->EinstellDlg->windowTitle(), u"Einstellungen");
+    EXPECT_EQ(umgebung.fenster->AboutBox->windowTitle(), u"Info");
+    EXPECT_EQ(umgebung.fenster->AboutBox->ProductName->text(), u"Veltaro 4.0");
+    EXPECT_EQ(umgebung.fenster->EinstellDlg->Button2->text(), u"Grau/Weiß ");
+    EXPECT_EQ(umgebung.fenster->NameEingDlg->Label1->text(), u"Geben Sie Ihren Namen ein:");
+}
+
+} // namespace
