@@ -178,16 +178,6 @@ void TMainForm::MachRicheditMarkierungenNachBearbeitung() {
     zeigeAnsicht(ansicht);
 }
 
-void TMainForm::ZeigeInfotext(const QString& name) {
-    const QString pfad = Arbeitsordner + QStringLiteral("Infos") + pfade::kTrenner + textzeilen::trimme(name) +
-                         QStringLiteral(".txt");
-    if (const auto bytes = QFileInfo(pfad).isFile() ? dateien::lies(pfad) : std::nullopt) {
-        InfoMemo->setPlainText(textkodierung::ausWindows1252(textzeilen::bisDateiende(*bytes)));
-        return;
-    }
-    InfoMemo->append(QStringLiteral("Keine Information vorhanden zu:  ") + textzeilen::trimme(name));
-}
-
 // --- Owner drawing ---
 
 void TMainForm::ListBox2DrawItem(QPainter& maler, const QRect& rechteck, int index, const QString& text,

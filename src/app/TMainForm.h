@@ -203,6 +203,51 @@ public:
     void ListBox2DrawItem(QPainter& maler, const QRect& rechteck, int index, const QString& text, bool ausgewaehlt) const;
     void StatusBar1DrawPanel(QPainter& maler, int panel, const QRect& rechteck) const;
 
+    // --- Files: open, save, delete, close, user name, start-up (TMainForm_Datei.cpp) ---
+    void verbindeDatei();
+    void FormCreate();
+    void FormPaint();
+    void oeffnenClick();
+    void ListBox2Click();
+    void SpeichernClick();
+    void Speichern_unterClick();
+    void DateiLoeschenClick();
+    void beenden1Click();
+    void FormClose();
+    void Namendern1Click();
+    void ListBox1Click();
+    void Ordnerauswahl1Click();
+    void RegistryEintraegeloeschen1Click();
+    void SpeichernAbbruch();
+
+    // --- Row editing and value entry (TMainForm_Bearbeiten.cpp) ---
+    void verbindeBearbeitung();
+    bool EingabeOK(const QString& wert);
+    void MesswertEditChange();
+    void PruefeReferenzb_Text();
+    void NormalbereichEditKeyDown();
+    void Memo3KeyPress();
+    void RichEdit1ZeileWaehlen(bool perTaste);
+    void ZeileEinfuegenBtnClick();
+    void ZeileErsetzenBtnClick();
+    void ZeileLoeschenBtnClick();
+    void SpinButton2UpClick();
+    void SpinButton2DownClick();
+    void SpinEdit2Change();
+    void Timer2Timer();
+    void kopieren1Click();
+    bool ReferenzPruefmarke = false;
+
+    // --- Info texts, lexicon, abbreviations (TMainForm_Info.cpp) ---
+    void verbindeInfo();
+    void ZeigeInfotext(const QString& name);
+
+    // --- Templates, options, colours, small commands (TMainForm_Optionen.cpp) ---
+    void verbindeOptionen();
+
+    // --- Trend chart (TMainForm_Verlauf.cpp) ---
+    void verbindeVerlauf();
+
 signals:
     void Geschlossen();
 
@@ -217,8 +262,13 @@ private:
     void zeigeMarkierungen(const QList<Markierung>& markierungen);
     void zeigeAnsicht(const Dokumentansicht& ansicht);
     void zeigeAuswertungsmeldungen(const QStringList& meldungen);
+
+public:
+    // Selects line `zeile` of the view from its first character, over its whole text
+    // or without its trailing blanks.
     void waehleZeileAus(int zeile, bool ganzeLaenge);
-    void ZeigeInfotext(const QString& name);
+
+private:
 
     Umgebung umgebung_;
     TNameEingDlg* nameDlg_ = nullptr;

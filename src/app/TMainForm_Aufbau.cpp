@@ -159,6 +159,11 @@ TMainForm::TMainForm(const Umgebung& umgebung, QWidget* eltern) : QMainWindow(el
     baueFenster();
     baueMenue();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    verbindeDatei();
+    verbindeBearbeitung();
+    verbindeInfo();
+    verbindeOptionen();
+    verbindeVerlauf();
 }
 
 TMainForm::~TMainForm() = default;
