@@ -13,13 +13,8 @@ TFenster::~TFenster() = default;
 
 QString Arbeitsordner() { return pfade::mitTrenner(QDir::toNativeSeparators(QDir::currentPath())); }
 
-std::unique_ptr<TFenster> ErstelleFenster(TDialoge* dialoge, TEinstellungen* einstellungen,
-                                          const QString& arbeitsordner) {
+std::unique_ptr<TFenster> ErstelleFenster(const TMainFormUmgebung& umgebung) {
     auto fenster = std::make_unique<TFenster>();
-    TMainForm::Umgebung umgebung;
-    umgebung.dialoge = dialoge;
-    umgebung.einstellungen = einstellungen;
-    umgebung.arbeitsordner = arbeitsordner;
     fenster->MainForm = std::make_unique<TMainForm>(umgebung);
     fenster->NameEingDlg = std::make_unique<TNameEingDlg>(fenster->MainForm.get());
     fenster->EinstellDlg = std::make_unique<TEinstellDlg>(fenster->MainForm.get());
@@ -35,8 +30,13 @@ int starteVeltaro(QApplication& anwendung) {
     QtDialoge dialoge;
     TDialoge::setzeAktuelle(&dialoge);
     TEinstellungen einstellungen;
-    auto fenster = ErstelleFenster(&dialoge, &einstellungen, Arbeitsordner());
+    TMainFormUmgebung umgebung;
+    umgebung.dialoge = &dialoge;
+    umgebung.einstellungen = &einstellungen;
+    umgebung.arbeitsordner = Arbeitsordner();
+    auto fenster = ErstelleFenster(umgebung);
     TMainForm& haupt = *fenster->MainForm;
+    if (haupt.SofortBeendet) return 0;
     dialoge.setzeEltern(&haupt);
     haupt.adjustSize();
     if (const QScreen* bildschirm = anwendung.primaryScreen()) {

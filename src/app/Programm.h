@@ -15,6 +15,9 @@ class TAboutBox;
 class TVerlaufForm;
 class TEinfuegenform;
 
+#include "app/TMainForm.h"
+using TMainFormUmgebung = TMainForm::Umgebung;
+
 struct TFenster {
     std::unique_ptr<TMainForm> MainForm;
     std::unique_ptr<TNameEingDlg> NameEingDlg;
@@ -26,8 +29,7 @@ struct TFenster {
 };
 
 // Creates the main window, then the five dialogs, in the program's order.
-std::unique_ptr<TFenster> ErstelleFenster(TDialoge* dialoge, TEinstellungen* einstellungen,
-                                          const QString& arbeitsordner);
+std::unique_ptr<TFenster> ErstelleFenster(const TMainFormUmgebung& umgebung);
 
 // The process's current folder, ending in the separator.
 QString Arbeitsordner();

@@ -7,6 +7,8 @@
 #include "platform/Pfade.h"
 #include "platform/Textkodierung.h"
 #include "platform/Textzeilen.h"
+#include "platform/Fehler.h"
+#include "platform/widgets/Anwendung.h"
 #include "platform/widgets/Dialoge.h"
 #include "storage/Einstellungen.h"
 
@@ -213,11 +215,31 @@ void TMainForm::StatusBar1DrawPanel(QPainter& maler, int panel, const QRect& rec
 // --- Window events ---
 
 void TMainForm::paintEvent(QPaintEvent* ereignis) {
-    Label3->setText(QStringLiteral("Heute ist der ") + umgebung_.heute().toString(QStringLiteral("dd.MM.yyyy")));
     QMainWindow::paintEvent(ereignis);
+    // The paint handler opens files and asks questions: it runs right after the paint,
+    // not inside it.
+    if (paintGeplant_) return;
+    paintGeplant_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            paintGeplant_ = false;
+            mitFehlerbox([this] { FormPaint(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent* ereignis) {
+    if (!SofortBeendet) {
+        try {
+            FormClose();
+        } catch (const VeltaroFehler& fehler) {
+            // The document could not be saved: the window stays open so nothing is lost.
+            dialoge()->fehler(fehler.meldung());
+            ereignis->ignore();
+            return;
+        }
+    }
     ereignis->accept();
     emit Geschlossen();
 }

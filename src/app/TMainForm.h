@@ -89,9 +89,15 @@ public:
         TEinstellungen* einstellungen = nullptr;
         QString arbeitsordner; // the process's current folder at start
         std::function<QDate()> heute = [] { return QDate::currentDate(); };
+        // Ends the program at once (tests record it instead).
+        std::function<void()> beenden;
     };
     explicit TMainForm(const Umgebung& umgebung, QWidget* eltern = nullptr);
     ~TMainForm() override;
+
+    TDialoge* dialoge() const { return umgebung_.dialoge; }
+    TEinstellungen* einstellungen() const { return umgebung_.einstellungen; }
+    QDate heute() const { return umgebung_.heute(); }
 
     // The other windows, created after the main window in the program's order.
     void setzeDialoge(TNameEingDlg* name, TEinstellDlg* einstellungen, TAboutBox* info, TVerlaufForm* verlauf,
@@ -219,6 +225,30 @@ public:
     void Ordnerauswahl1Click();
     void RegistryEintraegeloeschen1Click();
     void SpeichernAbbruch();
+    void NameEingDlgOK();
+    void BemerkungsFrage();
+    void Wenn_Datum_Frage(bool& weiter);
+    void SetzePosBlutgruppenLabel();
+    // Builds the folder list (and consumes a year left pending by Save As).
+    void BaueOrdnerliste();
+    // Rebuilds the file list from the stored folder filter.
+    void WendeOrdnerauswahlAn();
+    void FuelleDateiliste(const QStringList& eintraege, const std::optional<bool>& beispielmodus);
+    bool IstVorlage() const;
+    // Writes what the view shows to `pfad`; throws VeltaroFehler when it cannot.
+    void SchreibeAnsicht(const QString& pfad);
+    // A path text as the settings hold it: relative texts belong to the working folder.
+    QString AbsoluterPfad(const QString& pfad) const;
+    QString Katalogordner() const; // working folder + per-user folder name
+    // Ends the program at once, without the close sequence and without questions.
+    void BeendeSofort();
+    bool ErsterPaint = false;
+    bool BeendenMarke = false;
+    bool WoandersGestartet = false;
+    bool SpeichernAusstehend = false;
+    bool DatumBestaetigt = false;
+    bool SofortBeendet = false;
+    QString AusstehendesJahr;
 
     // --- Row editing and value entry (TMainForm_Bearbeiten.cpp) ---
     void verbindeBearbeitung();
@@ -236,14 +266,40 @@ public:
     void SpinEdit2Change();
     void Timer2Timer();
     void kopieren1Click();
+    void PfeilImageClick();
+    // Enables "kopieren" when text is selected in the info view.
+    void InfoMemoMouseUp();
+    // The rest of a key-down in the reference field, after the key's character is in.
+    void NormalbereichNachTaste();
+    // The value field becomes "0" and the stepper starts again from 0.
+    void SetzeMesswertZurueck();
+    // Swallows keys other than digits, Left, Right and Delete in the day and year fields.
+    bool DatumsfeldKeyDown(QEvent* ereignis);
     bool ReferenzPruefmarke = false;
 
     // --- Info texts, lexicon, abbreviations (TMainForm_Info.cpp) ---
     void verbindeInfo();
     void ZeigeInfotext(const QString& name);
+    // `stelle` in the coordinates of the view's viewport.
+    void RichEdit1MouseMove(const QPoint& stelle);
+    void InfoMemoMouseMove(const QPoint& stelle);
+    // Over the window background and over the entry group: both status texts go.
+    void FormMouseMove();
+    void AbkuerzungenZeigenButtonClick();
+    void Memo_AbkuerzungenDblClick();
+    // A left button press in the info view; true when it hit a link.
+    bool InfoMemoLinkKlick(const QPoint& stelle);
+    // The pointer entered a control with a hint, `abstand` pixels right of the window's edge.
+    void DisplayHint(int abstand);
+    // The lexicon entry for the word under `stelle` in `ansicht` into the right status text.
+    bool ZeigeLexikoneintrag(const QTextEdit* ansicht, const QPoint& stelle);
 
     // --- Templates, options, colours, small commands (TMainForm_Optionen.cpp) ---
     void verbindeOptionen();
+    // Binds the dialogs' own controls, once they exist.
+    void verbindeDialoge();
+    void Oeffnen_VorlageClick();
+    void Oeffnen_GesamtvorlageClick();
 
     // --- Trend chart (TMainForm_Verlauf.cpp) ---
     void verbindeVerlauf();
@@ -271,6 +327,7 @@ public:
 private:
 
     Umgebung umgebung_;
+    bool paintGeplant_ = false;
     TNameEingDlg* nameDlg_ = nullptr;
     TEinstellDlg* einstellDlg_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;

@@ -3,7 +3,9 @@
 #include "app/Farben.h"
 #include "app/TMainForm.h"
 #include "platform/Pfade.h"
+#include "dialogs/Dialoge.h"
 #include "platform/widgets/Dialoge.h"
+#include "platform/widgets/Ereignisfilter.h"
 #include "storage/Einstellungen.h"
 
 #include <QAction>
@@ -175,6 +177,19 @@ void TMainForm::setzeDialoge(TNameEingDlg* name, TEinstellDlg* einstellungen, TA
     aboutBox_ = info;
     verlaufForm_ = verlauf;
     einfuegenForm_ = einfuegen;
+    // Creating the user-name dialog loads the user name.
+    nameDlg_->Edit1->clear();
+    Benutzername = Lies_String_aus_Registry(QStringLiteral("BenutzerName"));
+    connect(nameDlg_, &TNameEingDlg::OKClick, this, &TMainForm::NameEingDlgOK);
+    connect(nameDlg_, &TNameEingDlg::AbbrechenClick, this, [this] {
+        Labeltest->setText(QStringLiteral("Zaririzu: "));
+        Labeltest->adjustSize();
+    });
+    beiEreignis(nameDlg_, QEvent::Show, [this](QEvent*) {
+        nameDlg_->Edit1->setFocus();
+        return false;
+    });
+    verbindeDialoge();
 }
 
 void TMainForm::baueFenster() {

@@ -1,18 +1,647 @@
-// Opening, saving, deleting and closing table files; the user name; start-up.
+// Opening, saving, deleting and closing table files; the user name; start-up and the
+// first paint; the folder and file lists.
+#include "app/Farben.h"
 #include "app/TMainForm.h"
+#include "dialogs/Dialoge.h"
+#include "platform/Dateien.h"
+#include "platform/Fehler.h"
+#include "platform/Pfade.h"
+#include "platform/Textzeilen.h"
+#include "platform/widgets/Dialoge.h"
+#include "storage/Benutzername.h"
+#include "storage/Einstellungen.h"
+#include "storage/Katalog.h"
 
-void TMainForm::verbindeDatei() {}
-void TMainForm::FormCreate() {}
-void TMainForm::FormPaint() {}
-void TMainForm::oeffnenClick() {}
-void TMainForm::ListBox2Click() {}
-void TMainForm::SpeichernClick() {}
-void TMainForm::Speichern_unterClick() {}
-void TMainForm::DateiLoeschenClick() {}
-void TMainForm::beenden1Click() {}
-void TMainForm::FormClose() {}
-void TMainForm::Namendern1Click() {}
-void TMainForm::ListBox1Click() {}
-void TMainForm::Ordnerauswahl1Click() {}
-void TMainForm::RegistryEintraegeloeschen1Click() {}
-void TMainForm::SpeichernAbbruch() {}
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextEdit>
+
+using namespace einstellung;
+
+namespace {
+
+const QString kSpeichernFrage = QStringLiteral("Möchten Sie die Datei speichern?");
+const QString kVorlagenMarke = pfade::trenner() + QStringLiteral("Vorlagen") + pfade::trenner();
+
+bool istDatei(const QString& pfad) { return !pfad.isEmpty() && QFileInfo(pfad).isFile(); }
+
+void setzeFarbe(QWidget* widget, qint32 farbe) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, farben::alsQColor(farbe));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setzeTextfarbe(QWidget* widget, qint32 farbe) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, farben::alsQColor(farbe));
+    palette.setColor(QPalette::ButtonText, farben::alsQColor(farbe));
+    widget->setPalette(palette);
+}
+
+std::optional<qint32> farbeAusText(const QString& text) {
+    bool ok = false;
+    const qint32 farbe = text.toInt(&ok);
+    if (!ok) return std::nullopt;
+    return farbe;
+}
+
+} // namespace
+
+void TMainForm::verbindeDatei() {
+    connect(oeffnen, &QAction::triggered, this, &TMainForm::oeffnenClick);
+    connect(Speichern, &QAction::triggered, this, &TMainForm::SpeichernClick);
+    connect(Speichern_unter, &QAction::triggered, this, &TMainForm::Speichern_unterClick);
+    connect(DateiLoeschen, &QAction::triggered, this, &TMainForm::DateiLoeschenClick);
+    connect(beenden1, &QAction::triggered, this, &TMainForm::beenden1Click);
+    connect(Namendern1, &QAction::triggered, this, &TMainForm::Namendern1Click);
+    connect(Ordnerauswahl1, &QAction::triggered, this, &TMainForm::Ordnerauswahl1Click);
+    connect(RegistryEintraegeloeschen1, &QAction::triggered, this, &TMainForm::RegistryEintraegeloeschen1Click);
+    connect(ListBox2, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    FormCreate();
+}
+
+// --- Helpers ---
+
+bool TMainForm::IstVorlage() const { return Dokument.Dateipfad.contains(kVorlagenMarke); }
+
+QString TMainForm::AbsoluterPfad(const QString& pfad) const {
+    if (pfad.isEmpty() || QDir::isAbsolutePath(pfad)) return pfad;
+    return Arbeitsordner + pfad;
+}
+
+QString TMainForm::Katalogordner() const {
+    return Galerieverzeichnis.isEmpty() ? QString() : Arbeitsordner + Galerieverzeichnis;
+}
+
+void TMainForm::SchreibeAnsicht(const QString& pfad) {
+    SchreibTabellenDatei(Dokument.BenutzerName, Dokument.Blutgruppe, Anzeigezeilen(), pfad);
+}
+
+void TMainForm::BeendeSofort() {
+    SofortBeendet = true;
+    hide();
+    if (umgebung_.beenden)
+        umgebung_.beenden();
+    else
+        QCoreApplication::exit(0);
+}
+
+void TMainForm::FuelleDateiliste(const QStringList& eintraege, const std::optional<bool>& beispielmodus) {
+    ListBox2->setUpdatesEnabled(false);
+    ListBox2->clear();
+    ListBox2->addItems(eintraege);
+    ListBox2->setCurrentRow(-1);
+    ListBox2->clearSelection();
+    ListBox2->setUpdatesEnabled(true);
+    if (beispielmodus) Beispielmodus = *beispielmodus;
+}
+
+void TMainForm::WendeOrdnerauswahlAn() {
+    const TDateiliste liste = DateilisteFuerOrdnerauswahl(Katalogordner(), kTabellenMaske, Ordnerauswahl);
+    FuelleDateiliste(liste.Eintraege, liste.Beispielmodus);
+}
+
+void TMainForm::BaueOrdnerliste() {
+    ListBox1->setUpdatesEnabled(false);
+    ListBox1->clear();
+    ListBox1->addItems(LiesDieOrdnerEin(Katalogordner(), kTabellenMaske));
+    ListBox1->setUpdatesEnabled(true);
+    if (AusstehendesJahr.isEmpty()) return;
+    // Save As has just saved into this year: show its folder.
+    ListBox1->show();
+    ListBox1->setFocus();
+    ListBox1->clearSelection();
+    const auto treffer = ListBox1->findItems(JahresOrdnerEintrag(AusstehendesJahr), Qt::MatchExactly);
+    if (!treffer.isEmpty()) ListBox1->setCurrentItem(treffer.first());
+    AusstehendesJahr.clear();
+    Labeltest->setText(QStringLiteral("Zaririzu: "));
+    ListBox1Click();
+}
+
+// --- Start-up ---
+
+void TMainForm::FormCreate() {
+    ErsterPaint = true;
+    Arbeitsordner = pfade::mitTrenner(umgebung_.arbeitsordner);
+    TDialoge* d = umgebung_.dialoge;
+
+    if (Lies_String_aus_Registry(kVersionAb3).isEmpty() && einstellungen()->SchluesselExistiert())
+        einstellungen()->SchluesselLoeschen();
+    const QString installOrt = Lies_String_aus_Registry(kInstallOrt);
+    if (installOrt.isEmpty()) {
+        Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege();
+    } else {
+        DatenSpeicherOrt = Lies_String_aus_Registry(kDatenSpeicherOrt);
+        if (!Arbeitsordner.toLower().contains(installOrt.toLower())) {
+            Benutzername = Lies_String_aus_Registry(kBenutzerName);
+            d->nachricht(QStringLiteral("Programm \"Veltaro\" haben Sie schon mal an einem anderen Speicherort "
+                                        "benutzt:\n\r\"") +
+                         installOrt + QStringLiteral("\"") + QStringLiteral("\n\r\n\r") +
+                         QStringLiteral("Ihre Daten finden Sie weiterhin im Ordner:") + QStringLiteral("\n\r") +
+                         QStringLiteral("\"") + DatenSpeicherOrt + QStringLiteral("Veltaro-") + Benutzername +
+                         QStringLiteral("\""));
+            d->nachricht(QStringLiteral("Wenn Sie hier in diesem Ordner zukünftig Ihre Daten anlegen möchten,\n\rdann "
+                                        "betätigen Sie den Menüpunkt \"Optionen|Registry-Eintrag löschen\""));
+            WoandersGestartet = true;
+        }
+    }
+    DatenSpeicherOrt = Lies_String_aus_Registry(kDatenSpeicherOrt);
+    const QString galerie = Lies_String_aus_Registry(kGalerieVerzeichnisName);
+    if (!galerie.isEmpty()) {
+        Galerieverzeichnis = pfade::mitTrenner(galerie);
+        Galerieverzeichnispfad = DatenSpeicherOrt + Galerieverzeichnis;
+    }
+    const QString html = Lies_String_aus_Registry(kHtmlVerzeichnisName);
+    HtmlVerzeichnis = html.isEmpty() ? QStringLiteral("Veltaro im Browser") + pfade::trenner() : pfade::mitTrenner(html);
+    HtmlVerzeichnispfad = DatenSpeicherOrt + HtmlVerzeichnis;
+    if (!QFileInfo(HtmlVerzeichnispfad).isDir()) {
+        if (!QDir().mkpath(HtmlVerzeichnispfad))
+            d->nachricht(QStringLiteral("Ordner \"") + HtmlVerzeichnis + QStringLiteral("\" konnte nicht erstellt werden! "));
+        if (!QFileInfo(HtmlVerzeichnispfad).isDir()) {
+            d->nachricht(QStringLiteral("Ordner: ") + HtmlVerzeichnispfad + QStringLiteral("\" existiert nicht! ") +
+                         QStringLiteral(" Das Programm wird beendet."));
+            BeendeSofort();
+            return;
+        }
+    }
+    if (const auto farbe = farbeAusText(Lies_String_aus_Registry(kFormFarbe))) {
+        FormFarbe = *farbe;
+        for (QWidget* w : std::initializer_list<QWidget*>{client, Panel1, PanelInfobereich}) setzeFarbe(w, FormFarbe);
+    }
+
+    QString letzte = Lies_String_aus_Registry(kTabellenDateiName);
+    if (letzte.contains(QStringLiteral("Beispiel")) && !istDatei(AbsoluterPfad(letzte))) {
+        const QString beispielanfang = QStringLiteral("Veltaro-Beispiel") + pfade::trenner();
+        QString neu = letzte.startsWith(beispielanfang) ? Arbeitsordner + letzte : letzte;
+        if (istDatei(neu)) {
+            Schreib_String_in_Registry(kTabellenDateiName, neu);
+            letzte = neu;
+        }
+    }
+    if (!letzte.isEmpty() && !istDatei(AbsoluterPfad(letzte))) {
+        d->nachricht(QStringLiteral("Die zuletzt geöffnete Datei \"") + letzte + QStringLiteral("\" existiert nicht mehr!"));
+        Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege();
+        d->nachricht(QStringLiteral("Programm wird beendet! Starten Sie es danach nochmal!"));
+        BeendenMarke = true;
+        const QString ort = Lies_String_aus_Registry(kInstallOrt);
+        if (!QFileInfo(ort).isDir()) {
+            d->nachricht(QStringLiteral("Der Ordner \"") + ort + QStringLiteral("\" existiert nicht mehr!") +
+                         QStringLiteral("\n\r") + QStringLiteral("Der Eintrag in der Registry wird gelöscht.") +
+                         QStringLiteral("\n\r") +
+                         QStringLiteral("Danach wird das Programm beendet und Sie müssen es noch mal starten. "));
+            einstellungen()->SchluesselLoeschen();
+            BeendeSofort();
+        }
+    }
+}
+
+void TMainForm::FormPaint() {
+    if (SofortBeendet) return;
+    Label3->setText(QStringLiteral("Heute ist der ") + heute().toString(QStringLiteral("dd.MM.yyyy")));
+    if (ErsterPaint) {
+        Memo_Abkuerzungen->hide();
+        const QString abkuerzungsdatei = Arbeitsordner + QStringLiteral("Abkürzungen-Synonyme.txt");
+        if (const auto bytes = istDatei(abkuerzungsdatei) ? dateien::lies(abkuerzungsdatei) : std::nullopt)
+            Memo_Abkuerzungen->setPlainText(textzeilen::textZeilen(*bytes).join(u'\n'));
+        if (BeendenMarke) {
+            BeendeSofort();
+            return;
+        }
+        if (const auto farbe = farbeAusText(Lies_String_aus_Registry(kKurvenFarbe))) {
+            KurvenFarbe = *farbe;
+            if (einstellDlg_) {
+                setzeTextfarbe(einstellDlg_->Label3, KurvenFarbe);
+                setzeTextfarbe(einstellDlg_->BitBtn1, KurvenFarbe);
+            }
+        }
+        if (einstellDlg_) setzeTextfarbe(einstellDlg_->Label1, farben::istSystemfarbe(FormFarbe) ? farben::kSchwarz : FormFarbe);
+        if (const auto farbe = farbeAusText(Lies_String_aus_Registry(kVerlaufFarbe))) {
+            VerlaufFarbe = *farbe;
+            if (verlaufForm_) setzeFarbe(verlaufForm_, VerlaufFarbe);
+            if (einstellDlg_)
+                setzeTextfarbe(einstellDlg_->Label2, VerlaufFarbe == farben::kButtonFace ? farben::kSchwarz : VerlaufFarbe);
+        }
+        const QString datumLinks = Lies_Integer_aus_Registry(kNeuestesDatumLinks);
+        if (!datumLinks.isEmpty()) {
+            NeuestesDatumLinks = OptionIstEin(datumLinks);
+            if (einstellDlg_) einstellDlg_->NeuestesDatumLinksCheckBox->setChecked(NeuestesDatumLinks);
+        }
+        const QString infotext = Lies_Integer_aus_Registry(kInfotextImBrowserAnzeigen);
+        if (!infotext.isEmpty()) {
+            InfotextImBrowserAnzeigen = OptionIstEin(infotext);
+            if (einstellDlg_) einstellDlg_->InfotextImBrowserAnzeigenCheckBox->setChecked(InfotextImBrowserAnzeigen);
+        }
+
+        const QString name = Lies_String_aus_Registry(kBenutzerName);
+        if (!name.isEmpty()) {
+            Benutzername = name;
+            Labeltest->setText(QStringLiteral("Zaririzu: ") + name);
+            Labeltest->adjustSize();
+            Ordnerauswahl = Lies_String_aus_Registry(kOrdnerauswahl);
+            if (WoandersGestartet) Arbeitsordner = DatenSpeicherOrt;
+            WendeOrdnerauswahlAn();
+            const QString letzte = Lies_String_aus_Registry(kTabellenDateiName);
+            QString pfad;
+            if (!letzte.isEmpty()) {
+                if (letzte.contains(DatenSpeicherOrt))
+                    pfad = letzte;
+                else
+                    pfad = istDatei(DatenSpeicherOrt + letzte) ? DatenSpeicherOrt + letzte : AbsoluterPfad(letzte);
+                BaueOrdnerliste();
+                for (const auto& [datei, liste] : {std::pair{QStringLiteral("Lexikon.txt"), &Lexikon},
+                                                   std::pair{QStringLiteral("Abkürzungen-Synonyme.txt"), &Abkuerzungen}})
+                    if (const auto bytes = istDatei(Arbeitsordner + datei) ? dateien::lies(Arbeitsordner + datei)
+                                                                           : std::nullopt)
+                        *liste = textzeilen::textZeilen(*bytes);
+                ErsterPaint = false;
+                MachEs(pfad);
+            }
+        } else if (Arbeitsordner.startsWith(QStringLiteral("\\\\"))) {
+            ErsterPaint = false;
+            oeffnenClick();
+        } else if (nameDlg_ && !nameDlg_->isVisible()) {
+            ErsterPaint = false;
+            Namendern1Click();
+        }
+        AlsVorlage = false;
+        Dokument.BemerkungGeaendert = false;
+        ErsterPaint = false;
+    }
+    if (SpinEdit1->Text() == u"1") SpinEdit1->setText(QStringLiteral("01"));
+    if (SpinEdit2->Text() == u"1") SpinEdit2->setText(QStringLiteral("01"));
+    SetzePosBlutgruppenLabel();
+    if (ListBox2->count() == 0 && !Galerieverzeichnis.isEmpty()) {
+        BaueOrdnerliste();
+        if (ListBox1->count() > 1) Ordnerauswahl1Click();
+        ListBox1->setCurrentRow(ListBox1->count() - 1);
+        if (ListBox1->isVisible()) ListBox1Click();
+    }
+}
+
+void TMainForm::SetzePosBlutgruppenLabel() {
+    const int breite = BlutgruppenLabel->fontMetrics().horizontalAdvance(BlutgruppenLabel->text());
+    BlutgruppenLabel->resize(breite, BlutgruppenLabel->height());
+    BlutgruppenLabel->move(PanelInfobereich->x() + PanelInfobereich->width() / 2 - breite / 2, BlutgruppenLabel->y());
+}
+
+// --- Folder and file lists ---
+
+void TMainForm::ListBox1Click() {
+    QStringList ausgewaehlt;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        if (ListBox1->item(i)->isSelected()) ausgewaehlt << ListBox1->item(i)->text();
+    const TDateiliste liste = DateilisteFuerAuswahl(Katalogordner(), kTabellenMaske, ausgewaehlt);
+    FuelleDateiliste(liste.Eintraege, liste.Beispielmodus);
+    if (ListBox2->count() >= 2) {
+        Ordnerauswahl = OrdnerfilterAusAuswahl(ausgewaehlt);
+        Schreib_String_in_Registry(kOrdnerauswahl, Ordnerauswahl);
+    } else {
+        QListWidgetItem* aktuell = ListBox1->currentItem();
+        const QString eintrag = aktuell ? aktuell->text() : kAlleDateienEintrag;
+        const QString filter = eintrag.contains(QStringLiteral("Alle Dateien auflisten")) ? kFilterAlle : eintrag;
+        const TDateiliste neu = GetFilesInDirectory(Katalogordner(), kTabellenMaske, filter);
+        FuelleDateiliste(neu.Eintraege, neu.Beispielmodus);
+        Ordnerauswahl = textzeilen::trimme(eintrag);
+        Schreib_String_in_Registry(kOrdnerauswahl, Ordnerauswahl);
+    }
+    ListBox2->setCurrentRow(ListBox2->count() - 1);
+    ListBox2Click();
+    ListBox1->hide();
+}
+
+void TMainForm::Ordnerauswahl1Click() {
+    if (ListBox1->isVisible()) {
+        ListBox1->hide();
+        return;
+    }
+    ListBox1->show();
+    ListBox1->raise();
+    const QString gespeichert = Lies_String_aus_Registry(kOrdnerauswahl);
+    if (gespeichert.isEmpty()) return; // an empty text would match every entry
+    for (int i = 0; i < ListBox1->count(); ++i)
+        if (ListBox1->item(i)->text().contains(gespeichert)) ListBox1->setCurrentRow(i);
+}
+
+// --- Open ---
+
+void TMainForm::BemerkungsFrage() {
+    if (!Dokument.BemerkungGeaendert) return;
+    if (!dialoge()->frage(QStringLiteral("Möchten Sie die Bemerkungsdatei speichern?"))) return;
+    SchreibBemerkung(Dokument.Basispfad, Memo3->toPlainText());
+    Dokument.BemerkungGeaendert = false;
+}
+
+void TMainForm::oeffnenClick() {
+    if (Dokument.Geaendert) {
+        if (dialoge()->frage(kSpeichernFrage)) {
+            if (IstVorlage())
+                Speichern_unterClick();
+            else
+                SpeichernClick();
+            Dokument.Geaendert = false;
+        } else {
+            Dokument.Geaendert = false;
+            Oeffnen_VorlageClick();
+            return;
+        }
+    }
+    const auto gewaehlt =
+        dialoge()->dateiOeffnen(QStringLiteral("Öffnen"), Galerieverzeichnispfad + kTabellenMaske, OpenDialogFilter);
+    if (!gewaehlt) {
+        Schreib_String_in_Registry(kGalerieVerzeichnisName, QStringLiteral("Veltaro-Beispiel"));
+        return;
+    }
+    const QString pfad = QDir::toNativeSeparators(*gewaehlt);
+    BemerkungsFrage();
+    if (pfad.contains(kVorlagenMarke)) {
+        dialoge()->nachricht(QStringLiteral("Für das Öffnen von Vorlagen benutzen Sie bitte zukünftig den "
+                                            "Menüpunkt:\r\nDatei|Öffnen (Vorlage, zum erstellen einer neuen Datei)"));
+        Oeffnen_VorlageClick();
+        return;
+    }
+    Schreib_String_in_Registry(kTabellenDateiName, pfad);
+    const TOrdnerVonDatei ordner = OrdnerVonGewaehlterDatei(pfad);
+    Ordnerauswahl = ordner.Ordnerauswahl;
+    Schreib_String_in_Registry(kOrdnerauswahl, Ordnerauswahl);
+    Galerieverzeichnis = pfade::mitTrenner(ordner.BenutzerOrdnerName);
+    Schreib_String_in_Registry(kGalerieVerzeichnisName, ordner.BenutzerOrdnerName);
+    Galerieverzeichnispfad = DatenSpeicherOrt + Galerieverzeichnis;
+    WendeOrdnerauswahlAn();
+    BaueOrdnerliste();
+    MachEs(pfad);
+}
+
+void TMainForm::ListBox2Click() {
+    // A file that vanished is reported once; the list is rebuilt and the newest file opened.
+    static int tiefe = 0;
+    struct Tiefe {
+        Tiefe() { ++tiefe; }
+        ~Tiefe() { --tiefe; }
+    } zaehler;
+    if (tiefe > 3) return;
+
+    BemerkungsFrage();
+    if (!Dokument.Geaendert) {
+        if (!ListBox2->currentItem()) {
+            ListBox2->setCurrentRow(ListBox2->count() - 1);
+            return;
+        }
+        InfoMemo->clear();
+        const QString pfad = PfadVonDateiEintrag(Katalogordner(), ListBox2->currentItem()->text());
+        if (istDatei(pfad)) {
+            MachEs(pfad);
+            return;
+        }
+        dialoge()->nachricht(QStringLiteral("Die zuletzt geöffnete Datei \"") + pfad +
+                             QStringLiteral("\" existiert nicht (mehr)!"));
+        WendeOrdnerauswahlAn();
+        if (ListBox2->count() == 0) return;
+        ListBox2->setCurrentRow(ListBox2->count() - 1);
+        ListBox2Click();
+        return;
+    }
+    if (!Auswertungsfehler) {
+        if (dialoge()->frage(kSpeichernFrage)) {
+            SpeichernClick();
+        } else {
+            Dokument.Geaendert = false;
+            ListBox2Click();
+        }
+    }
+}
+
+// --- Save ---
+
+void TMainForm::SpeichernClick() {
+    if (IstVorlage()) {
+        Speichern_unterClick();
+        return;
+    }
+    const QString& pfad = Dokument.Dateipfad;
+    if (!pfad.contains(SpinEdit1->Text()) || !pfad.contains(SpinEdit2->Text()) || !pfad.contains(SpinEdit3->Text())) {
+        Speichern_unterClick();
+        return;
+    }
+    Schreib_String_in_Registry(kTabellenDateiName, pfad);
+    SchreibeAnsicht(pfad);
+    Dokument.Geaendert = false;
+    if (AusgewaehlteZeile >= 0) waehleZeileAus(AusgewaehlteZeile, true);
+}
+
+void TMainForm::Wenn_Datum_Frage(bool& weiter) {
+    weiter = dialoge()->frage(QStringLiteral("Neuer Name: ") + Benutzername + QStringLiteral("\r\n") + SpinEdit1->Text() +
+                              u'.' + SpinEdit2->Text() + u'.' + SpinEdit3->Text() +
+                              QStringLiteral(" <-- Haben Sie das richtige Datum eingetragen?") + QStringLiteral("\r\n") +
+                              QStringLiteral("Wenn nicht, ändern Sie es und betätigen dann den Menüpunkt: Datei|Speichern"));
+}
+
+void TMainForm::Speichern_unterClick() {
+    if (Benutzername.contains(QStringLiteral("Beispiel"))) {
+        dialoge()->nachricht(QStringLiteral("Sie haben noch keinen Namen angegeben."));
+        SpeichernAusstehend = true;
+        Namendern1Click();
+        return;
+    }
+    const QString titel = IstVorlage() ? QStringLiteral("Neue Datei Speichern unter") : QStringLiteral("Speichern unter");
+    DatumBestaetigt = false;
+    bool weiter = true;
+    if (SpeichernAusstehend) {
+        Wenn_Datum_Frage(weiter);
+        if (!weiter) return;
+        DatumBestaetigt = true;
+    }
+    if (IstVorlage() && !DatumBestaetigt) {
+        Wenn_Datum_Frage(weiter);
+        if (!weiter) return;
+    }
+    const QString jahr = SpinEdit3->Text();
+    const QString jahresordner = Galerieverzeichnispfad + jahr;
+    if (QFileInfo(jahresordner).isDir()) {
+        AusstehendesJahr = jahr;
+    } else {
+        AusstehendesJahr.clear();
+        if (!dialoge()->frage(QStringLiteral("Neuer Name: ") + Benutzername + QStringLiteral("\r\n") +
+                              QStringLiteral("[Speichern unter...] Der Ordner: ") + pfade::trenner() + jahr +
+                              QStringLiteral(" existiert noch nicht. Möchten Sie ihn anlegen?"))) {
+            SpeichernAbbruch();
+            return;
+        }
+        if (!QDir().mkpath(jahresordner))
+            dialoge()->nachricht(QStringLiteral("Ordner \"") + jahresordner + QStringLiteral("\" konnte nicht erstellt werden! "));
+        AusstehendesJahr = jahr;
+    }
+    if (Benutzername.isEmpty()) Benutzername = Lies_String_aus_Registry(kBenutzerName);
+    MachPause1->warte(300);
+    const QString vorschlag = jahresordner + pfade::trenner() + Benutzername + u'_' + SpinEdit1->Text() + u'_' +
+                              SpinEdit2->Text() + u'_' + jahr + QStringLiteral(".tab");
+    const auto gewaehlt = dialoge()->dateiSpeichern(titel, vorschlag, OpenDialogFilter, SaveDialogEndung);
+    if (!gewaehlt) {
+        Labeltest->setText(QStringLiteral("Zaririzu: ") + Benutzername +
+                           QStringLiteral(" - Neue Datei wurde noch nicht gespeichert!"));
+        Labeltest->adjustSize();
+        dialoge()->nachricht(QStringLiteral("Neue Datei wurde nicht gespeichert!"));
+        SpeichernAbbruch();
+        return;
+    }
+    const QString pfad = QDir::toNativeSeparators(*gewaehlt);
+    // The saved file belongs to the user whose name it carries.
+    const QString vorherigerName = Dokument.BenutzerName;
+    Dokument.BenutzerName = Benutzername;
+    const QString dateiname = pfade::dateiname(pfad);
+    if (!dateiname.contains(Benutzername)) {
+        Dokument.BenutzerName = vorherigerName;
+        dialoge()->nachricht(QStringLiteral("Der Dateiname muss den Benutzername \"") + Benutzername +
+                             QStringLiteral("\" enthalten"));
+        ListBox2->setCurrentRow(-1);
+        Speichern_unterClick();
+        return;
+    }
+    const QString vorherigerPfad = Dokument.Dateipfad;
+    const QString vorherigeLetzte = Lies_String_aus_Registry(kTabellenDateiName);
+    auto zurueck = [&] {
+        // The document stays pointed at the file it was really saved to.
+        Dokument.Dateipfad = vorherigerPfad;
+        Dokument.BenutzerName = vorherigerName;
+        Schreib_String_in_Registry(kTabellenDateiName, vorherigeLetzte);
+    };
+    Dokument.Dateipfad = pfad;
+    Schreib_String_in_Registry(kTabellenDateiName, pfad);
+    try {
+        if (QFileInfo::exists(pfad)) {
+            if (dialoge()->frage(QStringLiteral("Die Datei: \"") + dateiname +
+                                 QStringLiteral("\" existiert schon! Soll sie überschreiben werden ?"))) {
+                SchreibeAnsicht(pfad);
+                Dokument.Basispfad = BasispfadVon(pfad);
+                Dokument.Geaendert = false;
+            } else {
+                zurueck();
+            }
+            return;
+        }
+        SchreibeAnsicht(pfad);
+    } catch (const VeltaroFehler&) {
+        zurueck();
+        throw;
+    }
+    Dokument.Basispfad = BasispfadVon(pfad);
+    Dokument.Geaendert = false;
+
+    Ordnerauswahl1Click();
+    ListBox1->setCurrentRow(0);
+    ListBox1->clearSelection();
+    if (ListBox1->count() > 0) ListBox1->item(0)->setSelected(true);
+    ListBox1Click();
+    Ordnerauswahl = Lies_String_aus_Registry(kOrdnerauswahl);
+    WendeOrdnerauswahlAn();
+    MachPause1->warte(500);
+    bool neuAufbauen = false;
+    for (int i = 0; i < ListBox2->count(); ++i) {
+        const QString eintrag = ListBox2->item(i)->text();
+        if (eintrag.contains(dateiname)) ListBox2->setCurrentRow(i);
+        if (!eintrag.contains(jahr))
+            neuAufbauen = true;
+        else if (eintrag.contains(dateiname))
+            neuAufbauen = false;
+    }
+    if (neuAufbauen) BaueOrdnerliste();
+    for (int i = 0; i < ListBox2->count(); ++i)
+        if (ListBox2->item(i)->text().contains(dateiname)) ListBox2->setCurrentRow(i);
+    ListBox2Click();
+}
+
+void TMainForm::SpeichernAbbruch() { Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(); }
+
+// --- Delete, exit, close ---
+
+void TMainForm::DateiLoeschenClick() {
+    QListWidgetItem* aktuell = ListBox2->currentItem();
+    if (!aktuell) return;
+    const QString pfad = PfadVonDateiEintrag(Galerieverzeichnispfad, aktuell->text());
+    if (!istDatei(pfad)) return;
+    if (!dialoge()->frage(QStringLiteral("Wollen Sie \"") + pfade::dateiname(pfad) + QStringLiteral("\" wirklich löschen?")))
+        return;
+    if (!QFile::remove(pfad))
+        throw VeltaroFehler(QStringLiteral("Datei %1 kann nicht gelöscht werden").arg(pfad));
+    WendeOrdnerauswahlAn();
+    RichEdit1->clear();
+    ListBox2->setCurrentRow(ListBox2->count() - 1);
+    ListBox2Click();
+}
+
+void TMainForm::beenden1Click() {
+    if (!IstVorlage()) Schreib_String_in_Registry(kTabellenDateiName, Dokument.Dateipfad);
+    if (Dokument.Geaendert) {
+        if (dialoge()->frage(kSpeichernFrage)) {
+            if (IstVorlage())
+                Speichern_unterClick();
+            else
+                SpeichernClick();
+        }
+        Dokument.Geaendert = false;
+    }
+    close();
+}
+
+void TMainForm::FormClose() {
+    if (!IstVorlage()) Schreib_String_in_Registry(kTabellenDateiName, Dokument.Dateipfad);
+    if (Dokument.Geaendert) {
+        if (!dialoge()->frage(kSpeichernFrage)) {
+            SpeichernAbbruch();
+        } else if (IstVorlage()) {
+            Speichern_unterClick();
+        } else {
+            SpeichernClick();
+        }
+    }
+    BemerkungsFrage();
+}
+
+void TMainForm::RegistryEintraegeloeschen1Click() {
+    if (!dialoge()->frage(kRegistryLoeschenFrage)) return;
+    einstellungen()->SchluesselLoeschen();
+    close();
+}
+
+// --- User name ---
+
+void TMainForm::Namendern1Click() {
+    if (nameDlg_) dialoge()->zeigeModal(*nameDlg_);
+}
+
+void TMainForm::NameEingDlgOK() {
+    ListBox2->clear();
+    Benutzername = nameDlg_->Edit1->text();
+    if (!IstGueltigerBenutzername(Benutzername)) {
+        dialoge()->nachricht(QStringLiteral("Der Benutzername \"") + Benutzername +
+                             QStringLiteral("\" enthält ungültige Zeichen."));
+        return;
+    }
+    Schreib_String_in_Registry(kBenutzerName, Benutzername);
+    Labeltest->setText(QStringLiteral("Zaririzu: ") + Benutzername);
+    Labeltest->adjustSize();
+    Schreib_String_in_Registry(kGalerieVerzeichnisName, QStringLiteral("Veltaro-") + Benutzername);
+    Galerieverzeichnis = QStringLiteral("Veltaro-") + Benutzername + pfade::trenner();
+    Galerieverzeichnispfad = DatenSpeicherOrt + Galerieverzeichnis;
+    if (SpeichernAusstehend) {
+        Speichern_unterClick();
+        return;
+    }
+    if (dialoge()->frage(QStringLiteral("Möchten Sie eine Vorlage zum Ausfüllen öffnen?\r\nJA = Vorlage, NEIN = Aktuelle "
+                                        "Datei mit neuem Namen speichern."))) {
+        Oeffnen_VorlageClick();
+    } else {
+        SpeichernAusstehend = true;
+        Speichern_unterClick();
+    }
+}

@@ -2,3 +2,6 @@
 #include "app/TMainForm.h"
 
 void TMainForm::verbindeOptionen() {}
+void TMainForm::Oeffnen_VorlageClick() {}
+void TMainForm::Oeffnen_GesamtvorlageClick() {}
+void TMainForm::verbindeDialoge() {}

@@ -2,7 +2,9 @@
 
 #include "platform/widgets/Dialoge.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QTextBlock>
@@ -36,8 +38,28 @@ void Fensterumgebung::kopiereProgrammdaten() {
 }
 
 TMainForm& Fensterumgebung::starte() {
-    fenster = ErstelleFenster(&dialoge, einstellungen.get(), ordner());
+    TMainFormUmgebung umgebung;
+    umgebung.dialoge = &dialoge;
+    umgebung.einstellungen = einstellungen.get();
+    umgebung.arbeitsordner = arbeitsordner.isEmpty() ? ordner() : arbeitsordner;
+    umgebung.heute = [this] { return heute; };
+    umgebung.beenden = [this] { ++beendet; };
+    fenster = ErstelleFenster(umgebung);
     return *fenster->MainForm;
+}
+
+void Fensterumgebung::zeige() {
+    form().show();
+    warte();
+}
+
+void Fensterumgebung::warte(int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents();
+    } while (uhr.elapsed() < ms);
 }
 
 Zeichenfarbe farbeImDokument(const TMainForm& form, int zeile, int spalte) {

@@ -21,6 +21,14 @@ public:
     void kopiereProgrammdaten();
     // Builds the windows (main window first, then the dialogs).
     TMainForm& starte();
+    // Shows the main window and lets its first paint run.
+    void zeige();
+    // Lets queued events run (paints, timers that are due).
+    static void warte(int ms = 0);
+
+    QString arbeitsordner;      // as the process would see it; the program folder by default
+    QDate heute{2026, 12, 12};
+    int beendet = 0;            // how often the program ended at once
     TMainForm& form() { return *fenster->MainForm; }
 
 private:

@@ -19,6 +19,7 @@ namespace {
 
 TEST(Hauptfenster, ZustandNachDemStart) {
     Fensterumgebung umgebung;
+    umgebung.kopiereProgrammdaten();
     TMainForm& form = umgebung.starte();
 
     EXPECT_EQ(form.Labeltest->text(), u"----");
@@ -48,6 +49,7 @@ TEST(Hauptfenster, ZustandNachDemStart) {
 
 TEST(Hauptfenster, MenueMitGenauenBeschriftungen) {
     Fensterumgebung umgebung;
+    umgebung.kopiereProgrammdaten();
     TMainForm& form = umgebung.starte();
     QStringList oben;
     for (QAction* a : form.menuBar()->actions()) oben << a->text();
@@ -72,16 +74,20 @@ TEST(Hauptfenster, MenueMitGenauenBeschriftungen) {
 
 TEST(Hauptfenster, LueckeImMenueAendertNichts) {
     Fensterumgebung umgebung;
+    umgebung.kopiereProgrammdaten();
     TMainForm& form = umgebung.starte();
     const QString vorher = form.Labeltest->text();
+    const QByteArray einstellungen = testhilfen::lies(umgebung.einstellungen->dateipfad());
+    const int prompts = umgebung.dialoge.protokoll.size();
     for (QAction* luecke : {form.N1, form.N2, form.N3, form.N4, form.N5, form.N6, form.N7, form.N8}) luecke->trigger();
     EXPECT_EQ(form.Labeltest->text(), vorher);
-    EXPECT_TRUE(umgebung.dialoge.protokoll.isEmpty());
-    EXPECT_FALSE(umgebung.einstellungen->SchluesselExistiert());
+    EXPECT_EQ(umgebung.dialoge.protokoll.size(), prompts);
+    EXPECT_EQ(testhilfen::lies(umgebung.einstellungen->dateipfad()), einstellungen);
 }
 
 TEST(Hauptfenster, DialogeMitIhrenBeschriftungen) {
     Fensterumgebung umgebung;
+    umgebung.kopiereProgrammdaten();
     umgebung.starte();
     EXPECT_EQ(umgebung.fenster->EinstellDlg->windowTitle(), u"Einstellungen");
     EXPECT_EQ(umgebung.fenster->AboutBox->windowTitle(), u"Info");

@@ -1,0 +1,104 @@
+#pragma once
+// The catalogue of all measured values across the user's table files, from which the
+// trend chart is drawn. One catalogue line (TVerlaufEintrag) per measured value:
+// source (user name and date), test, "Wert=" value, "Einheit=" unit, "Ref.=" range,
+// joined by tabs.
+#include "document/TabellenDokument.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class AuswertungsMelder;
+
+// One catalogue line: the text itself is the interface to the chart generator.
+using TVerlaufEintrag = QString;
+
+// A list that keeps its items in case-insensitive alphabetical order (German collation)
+// and ignores an item equal, case-insensitively, to one already present.
+class TSortierteListe {
+public:
+    // False when an equal item is already there.
+    bool Add(const QString& text);
+    void Clear() { eintraege_.clear(); }
+    const QStringList& Eintraege() const { return eintraege_; }
+    qsizetype size() const { return eintraege_.size(); }
+
+private:
+    QStringList eintraege_;
+};
+
+// Compares two texts case-insensitively by the German collation; the order of the
+// sorted lists and of the column sort below.
+int VergleicheOhneGrossschreibung(const QString& a, const QString& b);
+
+// A plain string list that can be sorted in place by a comparison function.
+class TSpecialStringList {
+public:
+    using Vergleich = std::function<int(const QString&, const QString&)>;
+
+    QStringList Eintraege;
+    bool Sorted = false;
+
+    // Sorts when the list is not in sorted mode and holds at least two items. The
+    // comparison must order consistently (it does when it compares keys of the items);
+    // items that compare equal keep their order.
+    void CustomSort(const Vergleich& vergleich);
+};
+
+// The date of a catalogue line: the ten characters after its first "_", each "_" read
+// as ".", as day.month.year. Nothing when the line has no "_". Throws VeltaroFehler
+// ("'...' ist kein gültiges Datum") when the text is no date.
+std::optional<QDate> DatumsSchluessel(const QString& zeile);
+// By date, oldest first (newest first with `neuestesLinks`); lines without a date last.
+int VergleicheNachDatum(const QString& a, const QString& b, bool neuestesLinks);
+// By the five characters at positions 27 to 31 (1-based), case-insensitively.
+int VergleicheNachSpalte(const QString& a, const QString& b);
+
+// Sorts by date; every date is read before anything moves, so an unreadable one
+// throws with the list unchanged.
+void SortiereNachDatum(TSpecialStringList& liste, bool neuestesLinks);
+
+// The source field: the path from the last occurrence of the user name on, with its
+// first ".tab" (any case) removed.
+QString QuelleAusPfad(const QString& pfad, const QString& benutzerName);
+// One catalogue line.
+TVerlaufEintrag Verlaufseintrag(const QString& quelle, const TMesswertZeile& zeile);
+
+// The table files the catalogue covers: for every year folder named in the main
+// window's file list (entries "../2017/Name_01_02_2017.tab"), in the order of its first
+// entry, every "*.tab" file below the per-user data folder whose folder path contains
+// the year. Each file once.
+QStringList KatalogDateien(const QStringList& dateiliste, const QString& benutzerordner);
+
+struct TVerlaufsKatalog {
+    QStringList Dateien;                   // the files read, in order
+    QStringList AlleWerte;                 // every counted catalogue line, in reading order
+    QStringList Untersuchungen;            // every test with a counted value (sorted)
+    QStringList AuffaelligeUntersuchungen; // tests at least once outside the range (sorted)
+    // For every test ever outside its range: its out-of-range lines, then (per such test)
+    // the in-range lines whose test name contains it.
+    QStringList AuffaelligeZeilen;
+};
+
+// Builds the catalogue from the given table files (each read once). Every row is judged
+// with IstWertNormal; its messages go to `melder` in the order the judging happens: once
+// per row in reading order, then again per out-of-range test for every row.
+// Throws VeltaroFehler ("Datei ... kann nicht geöffnet werden") for a file that cannot be read.
+TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QString& benutzerName,
+                                         AuswertungsMelder* melder = nullptr);
+
+// The lines of the store that contain the test name anywhere (case-sensitive), sorted
+// and without duplicates: what the dialog hands to the chart.
+QStringList ZeilenDerUntersuchung(const QStringList& speicher, const QString& untersuchung);
+
+// The test name in a document-view row text: what stands before its first "=", trimmed.
+QString MarkierteUntersuchung(const QString& ausgewaehlterText);
+
+struct Jahresordner {
+    QStringList Jahre; // sorted, no duplicates
+    QString Text;      // "2015 bis 2016 bis 2018"
+};
+Jahresordner ErstelleJahresordnerstr(const QStringList& gewaehlteZeilen);

@@ -1,0 +1,170 @@
+#include "chart/Verlaufsseite.h"
+
+#include "chart/Verlaufskatalog.h"
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
+#include "platform/Textkodierung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kTrennzeichen = QStringLiteral("##");
+const QString kDiagrammplatz =
+    QStringLiteral("<div class=\"chart-container\"><canvas id=\"diagramm1\"></canvas></div>");
+
+} // namespace
+
+Diagrammgroesse DiagrammgroesseFuerJahre(qsizetype jahre) {
+    qint64 w = static_cast<qint64>(jahre) * 220;
+    QString verhaeltnis = QStringLiteral("2.5");
+    if (w < 500) {
+        verhaeltnis = QStringLiteral("1.3");
+        w = 500;
+    }
+    int breite;
+    if (w >= 1300)
+        breite = 1300;
+    else if (w >= 1200)
+        breite = 1200;
+    else if (w >= 1100)
+        breite = 1150;
+    else if (w >= 1000)
+        breite = 1000;
+    else if (w > 900)
+        breite = 900;
+    else if (w > 850)
+        breite = 850;
+    else if (w > 700)
+        breite = 700;
+    else if (w > 600)
+        breite = 600;
+    else
+        breite = 500;
+    return {breite, verhaeltnis};
+}
+
+QString Ausgabeordnername(const QString& benutzerName, const QString& jahrestext) {
+    return benutzerName + u'-' + jahrestext;
+}
+
+QString Seitendateiname(const QString& benutzerName) {
+    return benutzerName + QStringLiteral(".html");
+}
+
+QString Ueberschriftzeile(const QString& benutzerName) {
+    return QStringLiteral("<center><b><u>Blutbildverlauf  von ") + AlsHtmlText(benutzerName) +
+           QStringLiteral(" </b></u>");
+}
+
+QStringList VerlaufsGruppen(const QStringList& gewaehlteZeilen, const QStringList& auswahl) {
+    TSortierteListe gruppen;
+    for (const QString& eintrag : auswahl) {
+        QString gruppe;
+        for (const QString& zeile : gewaehlteZeilen)
+            if (zeile.contains(eintrag)) gruppe += kTrennzeichen + zeile;
+        if (gruppe.startsWith(kTrennzeichen)) gruppe.remove(0, kTrennzeichen.size());
+        gruppen.Add(gruppe);
+    }
+    TSpecialStringList sortiert;
+    sortiert.Eintraege = gruppen.Eintraege();
+    sortiert.CustomSort(VergleicheNachSpalte);
+    return sortiert.Eintraege;
+}
+
+QString Infozeile(const QString& untersuchung, const std::optional<QString>& infotext, bool anzeigen) {
+    if (!anzeigen) return {};
+    // The info text is plain text; the page shows it as such.
+    QString text = AlsHtmlText(infotext ? *infotext
+                                        : QStringLiteral("Keine Information vorhanden zu:  ") + untersuchung);
+    const QString name = AlsHtmlText(untersuchung);
+    if (const qsizetype p = name.isEmpty() ? -1 : text.indexOf(name); p >= 0)
+        text.insert(p + name.size(), QStringLiteral("<br>"));
+    if (text.contains(QStringLiteral("----\r\n")))
+        text.insert(text.indexOf(QStringLiteral("----\r")) + 5, QStringLiteral("<br></center></center>"));
+    return text;
+}
+
+VerlaufsSeite ErstelleVerlaufsseite(const VerlaufsseitenEingabe& eingabe, QList<VerlaufsMeldung>& meldungen) {
+    VerlaufsSeite seite;
+    const Jahresordner jahre = ErstelleJahresordnerstr(eingabe.GewaehlteZeilen);
+    seite.Jahrestext = jahre.Text;
+    const Diagrammgroesse groesse = DiagrammgroesseFuerJahre(jahre.Jahre.size());
+
+    VerlaufsEinstellungen einstellungen;
+    einstellungen.Diagrammbreite = groesse.Breite;
+    einstellungen.Seitenverhaeltnis = groesse.Seitenverhaeltnis;
+    einstellungen.KurvenFarbe = eingabe.KurvenFarbe;
+    einstellungen.NeuestesDatumLinks = eingabe.NeuestesDatumLinks;
+    einstellungen.systemfarbe = eingabe.systemfarbe;
+
+    QStringList kopf{QStringLiteral(
+        "<!doctype html><html><head><title>Veltaro</title><script src=\"Chart.min.js\"></script>")};
+    QStringList konfiguration;
+    int ueberschriften = 0;
+    bool unterschiedlicheBereiche = false;
+    QString untersuchung;
+    for (const QString& gruppe : VerlaufsGruppen(eingabe.GewaehlteZeilen, eingabe.Auswahl)) {
+        const QStringList teile = gruppe.split(kTrennzeichen);
+        TSortierteListe arbeitszeilen;
+        for (const QString& zeile : teile)
+            arbeitszeilen.Add(zeile);
+        if (++ueberschriften == 1) kopf << Ueberschriftzeile(eingabe.BenutzerName);
+        if (teile.size() == 1)
+            kopf << QStringLiteral("<br><br>Nur ein Messwert vorhanden!<br>")
+                 << kDiagrammplatz + QStringLiteral("</center>");
+        else
+            kopf << kDiagrammplatz;
+        const VerlaufsDiagramm diagramm =
+            ErzeugeVerlaufsdiagramm(arbeitszeilen.Eintraege(), einstellungen, meldungen);
+        kopf << diagramm.Kopfzeilen;
+        konfiguration << diagramm.Konfigurationszeilen;
+        unterschiedlicheBereiche = diagramm.UnterschiedlicheBereiche;
+        untersuchung = diagramm.Untersuchung;
+        ++einstellungen.Diagrammzaehler;
+    }
+    if (untersuchung.startsWith(u'*')) untersuchung.remove(0, 1);
+    seite.Untersuchung = untersuchung;
+
+    const bool anzeigen = eingabe.InfotextAnzeigen;
+    const std::optional<QString> infotext =
+        anzeigen && eingabe.LiesInfotext ? eingabe.LiesInfotext(untersuchung) : std::nullopt;
+    const QString info = Infozeile(untersuchung, infotext, anzeigen);
+
+    seite.Zeilen << kopf << konfiguration
+                 << (unterschiedlicheBereiche ? QStringLiteral("<br><br><br>") + info : info)
+                 << QStringLiteral("</body></html>");
+    return seite;
+}
+
+QString SchreibeVerlaufsseite(const VerlaufsseitenEingabe& eingabe, const QString& htmlAusgabeordner,
+                              const QString& datenwurzel, QList<VerlaufsMeldung>& meldungen) {
+    const QString jahrestext = ErstelleJahresordnerstr(eingabe.GewaehlteZeilen).Text;
+    const QString ordnername = Ausgabeordnername(eingabe.BenutzerName, jahrestext);
+    const QString ordner = pfade::mitTrenner(htmlAusgabeordner) + ordnername;
+    if (!QFileInfo(ordner).isDir() && !QDir().mkpath(ordner))
+        meldungen.append(
+            {VerlaufsMeldung::Art::Hinweis,
+             QStringLiteral("Ordner \"") + ordnername + QStringLiteral("\" konnte nicht erstellt werden! ")});
+
+    const VerlaufsSeite seite = ErstelleVerlaufsseite(eingabe, meldungen);
+    const QString pfad = ordner + pfade::trenner() + Seitendateiname(eingabe.BenutzerName);
+    const QString text = seite.Zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    dateien::schreibeSicher(pfad, textkodierung::nachWindows1252OderFehler(text, QFileInfo(pfad).fileName()));
+
+    const QString skript = ordner + pfade::trenner() + QStringLiteral("Chart.min.js");
+    if (!QFileInfo::exists(skript)) {
+        const QString quelle = pfade::mitTrenner(datenwurzel) + QStringLiteral("scripts") + pfade::trenner() +
+                               QStringLiteral("Chart.min.js");
+        if (QFileInfo::exists(quelle))
+            QFile::copy(quelle, skript); // never replaces a file; a failed copy is not reported
+        else
+            meldungen.append(
+                {VerlaufsMeldung::Art::Hinweis, QStringLiteral("Datei \"") + quelle +
+                                                    QStringLiteral("\" konnte nicht in den Ordner:\"") +
+                                                    jahrestext + QStringLiteral("\" kopiert werden! ")});
+    }
+    return pfad;
+}

@@ -1,0 +1,114 @@
+#include "chart/Verlaufskatalog.h"
+#include "common/Testhilfen.h"
+#include "document/Referenzbereich.h"
+#include "platform/Fehler.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testhilfen::schreib;
+using testhilfen::w1252;
+
+namespace {
+
+QByteArray tabelle(const QString& zeilen) {
+    return w1252(QStringLiteral("[Personendaten]\r\nBenutzerName=Nutzer\r\n \r\n") + zeilen);
+}
+
+class Katalog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ordner = dir.filePath("Veltaro-Nutzer");
+        schreib(ordner + "/2016/Nutzer_01_02_2016.tab",
+                tabelle(u"Hämoglobin  Wert=14,0  Einheit=g/dl  Ref.=  12 - 16\r\n"
+                        u"Eisen  Wert=200  Einheit=µg/dl  Ref.=  60 - 160\r\n"
+                        u"Leukozyten  Wert=5  Einheit=/nl  Ref.=  x - 10\r\n"
+                        u"CRP  Wert=0  Einheit=mg/l  Ref.=  < 5\r\n"_qs));
+        schreib(ordner + "/2016/Nutzer_01_05_2016.tab",
+                tabelle(u"Hämoglobin  Wert=17  Einheit=g/dl  Ref.=  12 - 16\r\n"
+                        u"Eisenbindungskapazität  Wert=300  Einheit=µg/dl  Ref.=  250 - 450\r\n"
+                        u"Urin  Wert=positiv  Einheit=  Ref.=  < 5\r\n"
+                        u"HDL  Wert=50  Einheit=mg/dl  Ref.=  > 40\r\n"_qs));
+        schreib(ordner + "/2017/Nutzer_01_09_2017.tab",
+                tabelle(u"Hämoglobin  Wert=15,5  Einheit=g/dl  Ref.=  12 - 16\r\n"
+                        u"Eisen  Wert=100  Einheit=µg/dl  Ref.=  60 - 160\r\n"_qs));
+        // Not in the main window's list: not read.
+        schreib(ordner + "/2018/Nutzer_01_01_2018.tab",
+                tabelle(u"Hämoglobin  Wert=20  Einheit=g/dl  Ref.=  12 - 16\r\n"_qs));
+    }
+    QTemporaryDir dir;
+    QString ordner;
+};
+
+TEST_F(Katalog, JederJahresordnerEinmalInReihenfolgeSeinesErstenEintrags) {
+    const QStringList dateien =
+        KatalogDateien({"../2017/Nutzer_01_09_2017.tab", "../2016/Nutzer_01_02_2016.tab",
+                        "../2016/Nutzer_01_05_2016.tab", "../2017/Nutzer_01_09_2017.tab"},
+                       ordner);
+    EXPECT_EQ(dateien,
+              (QStringList{ordner + "/2017/Nutzer_01_09_2017.tab", ordner + "/2016/Nutzer_01_02_2016.tab",
+                           ordner + "/2016/Nutzer_01_05_2016.tab"}));
+}
+
+TEST_F(Katalog, ListenZeilenUndMeldungen) {
+    const QStringList dateien = KatalogDateien(
+        {"../2016/Nutzer_01_02_2016.tab", "../2016/Nutzer_01_05_2016.tab", "../2017/Nutzer_01_09_2017.tab"},
+        ordner);
+    SammelnderMelder melder;
+    const TVerlaufsKatalog k = ErstelleVerlaufskatalog(dateien, "Nutzer", &melder);
+
+    EXPECT_EQ(k.Untersuchungen, (QStringList{"Eisen", u"Eisenbindungskapazität"_qs, u"Hämoglobin"_qs, "HDL",
+                                             "Leukozyten", "Urin"}));
+    EXPECT_EQ(k.AuffaelligeUntersuchungen, (QStringList{"Eisen", u"Hämoglobin"_qs}));
+    EXPECT_EQ(k.AlleWerte.size(), 9); // the value 0 is not counted
+    EXPECT_EQ(k.AlleWerte.first(),
+              u"Nutzer_01_02_2016\tHämoglobin\tWert=14,0\tEinheit=g/dl\tRef.=  12 - 16"_qs);
+
+    // Out-of-range lines of pass 1, then per such test its in-range lines.
+    EXPECT_EQ(k.AuffaelligeZeilen,
+              (QStringList{
+                  u"Nutzer_01_02_2016\tEisen\tWert=200\tEinheit=µg/dl\tRef.=  60 - 160"_qs,
+                  u"Nutzer_01_05_2016\tHämoglobin\tWert=17\tEinheit=g/dl\tRef.=  12 - 16"_qs,
+                  u"Nutzer_01_05_2016\tEisenbindungskapazität\tWert=300\tEinheit=µg/dl\tRef.=  250 - 450"_qs,
+                  u"Nutzer_01_09_2017\tEisen\tWert=100\tEinheit=µg/dl\tRef.=  60 - 160"_qs,
+                  u"Nutzer_01_02_2016\tHämoglobin\tWert=14,0\tEinheit=g/dl\tRef.=  12 - 16"_qs,
+                  u"Nutzer_01_09_2017\tHämoglobin\tWert=15,5\tEinheit=g/dl\tRef.=  12 - 16"_qs}));
+
+    // Every row is judged in pass 1 and again once per out-of-range test.
+    const QStringList einmal{"(12) Falsche Eingabe im Referenzbereich: x ",
+                             "(11) Falsche Eingabe beim Messwert: positiv"};
+    EXPECT_EQ(melder.meldungen, einmal + einmal + einmal);
+
+    // Choosing Hämoglobin in the left list: all three values, in line order.
+    EXPECT_EQ(ZeilenDerUntersuchung(k.AuffaelligeZeilen, u"Hämoglobin"_qs),
+              (QStringList{u"Nutzer_01_02_2016\tHämoglobin\tWert=14,0\tEinheit=g/dl\tRef.=  12 - 16"_qs,
+                           u"Nutzer_01_05_2016\tHämoglobin\tWert=17\tEinheit=g/dl\tRef.=  12 - 16"_qs,
+                           u"Nutzer_01_09_2017\tHämoglobin\tWert=15,5\tEinheit=g/dl\tRef.=  12 - 16"_qs}));
+    // A name contained in another's collects both.
+    EXPECT_EQ(ZeilenDerUntersuchung(k.AlleWerte, "Eisen").size(), 3);
+}
+
+TEST_F(Katalog, UnlesbareDateiBeendetDenAufbau) {
+    const QString fehlt = ordner + "/2016/Nutzer_09_09_2016.tab";
+    try {
+        ErstelleVerlaufskatalog({fehlt}, "Nutzer");
+        FAIL();
+    } catch (const VeltaroFehler& e) {
+        EXPECT_EQ(e.meldung(), u"Datei "_qs + fehlt + u" kann nicht geöffnet werden"_qs);
+    }
+}
+
+TEST(Jahresordner, JahreDerGewaehltenZeilen) {
+    const QString rest = QStringLiteral("\tEisen\tWert=1\tEinheit=\tRef.=");
+    EXPECT_EQ(ErstelleJahresordnerstr({"Nutzer_01_02_2016" + rest}).Text, "2016");
+    const Jahresordner j = ErstelleJahresordnerstr({"Nutzer_01_02_2018" + rest, "Nutzer_01_02_2015" + rest,
+                                                    "Nutzer_03_04_2016" + rest, "Nutzer_01_02_2016" + rest});
+    EXPECT_EQ(j.Text, "2015 bis 2016 bis 2018");
+    EXPECT_EQ(j.Jahre, (QStringList{"2015", "2016", "2018"}));
+}
+
+TEST(MarkierteUntersuchung, TestnameVorDemGleichheitszeichen) {
+    EXPECT_EQ(MarkierteUntersuchung(u"Hämoglobin\t=\t14,2\tg/dl\tRef.=12 - 16 "_qs), u"Hämoglobin"_qs);
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+#include "chart/Verlaufsseite.h"
+#include "common/Testhilfen.h"
+#include "platform/Fehler.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testhilfen::lies;
+using testhilfen::schreib;
+
+namespace {
+
+QString zeile(const QString& datum, const QString& wert, const QString& bereich,
+              const QString& untersuchung = u"Hämoglobin"_qs, const QString& einheit = u"g/dl"_qs) {
+    return QStringLiteral("Nutzer_") + datum + u'\t' + untersuchung + QStringLiteral("\tWert=") + wert +
+           QStringLiteral("\tEinheit=") + einheit + QStringLiteral("\tRef.=") + bereich;
+}
+
+VerlaufsseitenEingabe eingabe(const QStringList& zeilen, const QString& auswahl = u"Hämoglobin"_qs) {
+    VerlaufsseitenEingabe e;
+    e.BenutzerName = QStringLiteral("Nutzer");
+    e.GewaehlteZeilen = zeilen;
+    e.Auswahl = {auswahl};
+    return e;
+}
+
+const QStringList kHaemoglobin{zeile("01_02_2016", "14,0", "12-16"), zeile("01_05_2016", "15,5", "12-16"),
+                               zeile("01_09_2016", "17", "12-16")};
+
+class Seite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ausgabe = dir.filePath("html");
+        wurzel = dir.filePath("daten/");
+        schreib(wurzel + "scripts/Chart.min.js", "/* Chart.js */");
+    }
+    QTemporaryDir dir;
+    QString ausgabe, wurzel;
+    QList<VerlaufsMeldung> meldungen;
+};
+
+TEST_F(Seite, HaemoglobinSeiteByteGenau) {
+    const QString pfad = SchreibeVerlaufsseite(eingabe(kHaemoglobin), ausgabe, wurzel, meldungen);
+    EXPECT_EQ(pfad, ausgabe + "/Nutzer-2016/Nutzer.html");
+    EXPECT_EQ(lies(pfad), lies(testhilfen::fixture("chart/Haemoglobin.html")));
+    EXPECT_EQ(lies(ausgabe + "/Nutzer-2016/Chart.min.js"), "/* Chart.js */");
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(Seite, VorhandenesChartJsBleibtSeiteWirdUeberschrieben) {
+    schreib(ausgabe + "/Nutzer-2016/Chart.min.js", "eigenes");
+    schreib(ausgabe + "/Nutzer-2016/Nutzer.html", "alt");
+    SchreibeVerlaufsseite(eingabe(kHaemoglobin), ausgabe, wurzel, meldungen);
+    EXPECT_EQ(lies(ausgabe + "/Nutzer-2016/Chart.min.js"), "eigenes");
+    EXPECT_EQ(lies(ausgabe + "/Nutzer-2016/Nutzer.html"),
+              lies(testhilfen::fixture("chart/Haemoglobin.html")));
+}
+
+TEST_F(Seite, FehlendesChartJsWirdGemeldetSeiteTrotzdemGeschrieben) {
+    const QString andereWurzel = dir.filePath("leer/");
+    SchreibeVerlaufsseite(eingabe(kHaemoglobin), ausgabe, andereWurzel, meldungen);
+    EXPECT_TRUE(QFileInfo::exists(ausgabe + "/Nutzer-2016/Nutzer.html"));
+    EXPECT_EQ(meldungen, (QList<VerlaufsMeldung>{
+                             {VerlaufsMeldung::Art::Hinweis, "Datei \"" + andereWurzel +
+                                                                 "scripts/Chart.min.js\" konnte nicht in den "
+                                                                 "Ordner:\"2016\" kopiert werden! "}}));
+}
+
+TEST_F(Seite, UmwandlungsfehlerSchreibtKeineSeite) {
+    schreib(ausgabe + "/Nutzer-2016/Nutzer.html", "alt");
+    QStringList zeilen = kHaemoglobin;
+    zeilen[1] = zeile("01_05_2016", "?", "12-16");
+    try {
+        SchreibeVerlaufsseite(eingabe(zeilen), ausgabe, wurzel, meldungen);
+        FAIL();
+    } catch (const VeltaroFehler& e) {
+        EXPECT_EQ(e.meldung(), u"'?' ist kein gültiger Gleitkommawert"_qs);
+    }
+    EXPECT_EQ(lies(ausgabe + "/Nutzer-2016/Nutzer.html"), "alt");
+}
+
+TEST_F(Seite, OrdnerNichtErstellbarWirdGemeldetUndSpeichernScheitert) {
+    schreib(ausgabe, "eine Datei, kein Ordner");
+    try {
+        SchreibeVerlaufsseite(eingabe(kHaemoglobin), ausgabe, wurzel, meldungen);
+        FAIL();
+    } catch (const VeltaroFehler& e) {
+        EXPECT_TRUE(e.meldung().endsWith(" kann nicht erstellt werden"));
+    }
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.first().text, "Ordner \"Nutzer-2016\" konnte nicht erstellt werden! ");
+}
+
+TEST(Verlaufsseite, EinzelnerMesswert) {
+    QList<VerlaufsMeldung> meldungen;
+    const VerlaufsSeite s = ErstelleVerlaufsseite(eingabe({zeile("01_02_2016", "14,0", "12-16")}), meldungen);
+    ASSERT_GT(s.Zeilen.size(), 5);
+    EXPECT_EQ(s.Zeilen.mid(1, 3), (QStringList{"<center><b><u>Blutbildverlauf  von Nutzer </b></u>",
+                                               "<br><br>Nur ein Messwert vorhanden!<br>",
+                                               "<div class=\"chart-container\"><canvas "
+                                               "id=\"diagramm1\"></canvas></div></center>"}));
+    EXPECT_TRUE(s.Zeilen.contains("labels:  ['01.02.2016','01.02.2016',], datasets: [{label: 'g/dl',"));
+    EXPECT_TRUE(
+        s.Zeilen.contains("data: [14.0,14.0,] , },  {label: 'Rot 1 weniger wie Referenzbereich: "
+                          "nieder',steppedLine: true,backgroundColor:'#ED1761',borderColor:'#ED1761', "
+                          "borderWidth: 1,fill: true, pointRadius: 0.1,pointHoverRadius: 0.1,"));
+}
+
+TEST(Verlaufsseite, NichtsGewaehlt) {
+    QList<VerlaufsMeldung> meldungen;
+    VerlaufsseitenEingabe e = eingabe({});
+    e.Auswahl.clear();
+    EXPECT_EQ(ErstelleVerlaufsseite(e, meldungen).Zeilen,
+              (QStringList{
+                  "<!doctype html><html><head><title>Veltaro</title><script src=\"Chart.min.js\"></script>",
+                  "", "</body></html>"}));
+}
+
+// A name or unit cannot end the script or inject markup; the browser shows the same text.
+TEST(Verlaufsseite, FeindlicheNamenWerdenMaskiert) {
+    const QString name = QStringLiteral("X'</script><img src=x onerror=alert(1)>&\\");
+    const QString einheit = QStringLiteral("mg\"</script>");
+    QList<VerlaufsMeldung> meldungen;
+    VerlaufsseitenEingabe e = eingabe({zeile("01_02_2016", "14", "12-16", name, einheit),
+                                       zeile("01_05_2016", "15", "11-15", name, einheit)},
+                                      name);
+    e.BenutzerName = QStringLiteral("A<b>&");
+    e.InfotextAnzeigen = true;
+    const QStringList zeilen = ErstelleVerlaufsseite(e, meldungen).Zeilen;
+    const QString seite = zeilen.join("\r\n");
+
+    EXPECT_EQ(seite.count("</script>"), 3);
+    EXPECT_EQ(seite.count("<img"), 0);
+    EXPECT_EQ(zeilen[1], "<center><b><u>Blutbildverlauf  von A&lt;b&gt;&amp; </b></u>");
+    EXPECT_TRUE(
+        zeilen.contains("labels:  ['01.02.2016','01.05.2016',], datasets: [{label: 'mg\\\"\\x3C/script>',"));
+    EXPECT_TRUE(
+        zeilen.contains(" if ((label == 'mg\\\"\\x3C/script>') || (label == \"Goal 2\")) {  return true;   } "
+                        "else { return false;  }   }}, "));
+    EXPECT_TRUE(
+        zeilen.contains("X&#39;&lt;/script&gt;&lt;img src=x onerror=alert(1)&gt;&amp;\\ Referenzbereiche: "
+                        "12-16 und \r\n11-15 "));
+    EXPECT_EQ(zeilen[zeilen.size() - 2],
+              "<br><br><br>Keine Information vorhanden zu:  "
+              "X&#39;&lt;/script&gt;&lt;img src=x onerror=alert(1)&gt;&amp;\\<br>");
+
+    // The title, a script string, with a single range.
+    e.GewaehlteZeilen = {zeile("01_02_2016", "14", "12-16", name, einheit)};
+    EXPECT_TRUE(
+        ErstelleVerlaufsseite(e, meldungen)
+            .Zeilen.contains("{display: true, fontSize : 16,text: 'X\\'\\x3C/script>\\x3Cimg src=x "
+                             "onerror=alert(1)>\\x26\\\\  Referenzbereich: 12-16 mg\\\"\\x3C/script>'}, "));
+}
+
+TEST(Verlaufsseite, GewoehnlicheNamenUnveraendert) {
+    const QString name = u"*Eisen, gesamt/2.0 % - Ä 3"_qs;
+    QList<VerlaufsMeldung> meldungen;
+    const VerlaufsSeite s = ErstelleVerlaufsseite(
+        eingabe({zeile("01_02_2016", "14", "12-16", name, u"µmol/l"_qs)}, name), meldungen);
+    EXPECT_TRUE(s.Zeilen.contains(
+        u"{display: true, fontSize : 16,text: '*Eisen, gesamt/2.0 % - Ä 3  Referenzbereich: 12-16 µmol/l'}, "_qs));
+    EXPECT_TRUE(s.Zeilen.contains(u"labels:  ['01.02.2016','01.02.2016',], datasets: [{label: 'µmol/l',"_qs));
+    EXPECT_EQ(s.Untersuchung, u"Eisen, gesamt/2.0 % - Ä 3"_qs);
+}
+
+struct Infofall {
+    const char* name;
+    std::optional<QString> text;
+    bool anzeigen;
+    QString erwartet;
+};
+
+void PrintTo(const Infofall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class Info : public ::testing::TestWithParam<Infofall> {};
+
+TEST_P(Info, Infozeile) {
+    EXPECT_EQ(Infozeile("Ferritin", GetParam().text, GetParam().anzeigen), GetParam().erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verlauf, Info,
+    ::testing::Values(
+        Infofall{"Aus", QStringLiteral("Ferritin ist ..."), false, ""},
+        Infofall{"OhneDatei", std::nullopt, true, "Keine Information vorhanden zu:  Ferritin<br>"},
+        Infofall{"NameUndTrennlinie", QStringLiteral("Ferritin\r\n----\r\nSpeichereisen & Ferritin"), true,
+                 "Ferritin<br>\r\n----\r<br></center></center>\nSpeichereisen &amp; Ferritin"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Diagrammgroesse, BreiteUndSeitenverhaeltnisNachJahren) {
+    const std::pair<int, Diagrammgroesse> faelle[] = {
+        {0, {500, "1.3"}}, {1, {500, "1.3"}},  {2, {500, "1.3"}},  {3, {600, "2.5"}},
+        {4, {850, "2.5"}}, {5, {1150, "2.5"}}, {6, {1300, "2.5"}}, {10, {1300, "2.5"}},
+    };
+    for (const auto& [jahre, groesse] : faelle)
+        EXPECT_EQ(DiagrammgroesseFuerJahre(jahre), groesse) << jahre;
+}
+
+TEST(Ausgabe, OrdnerUndDateiname) {
+    EXPECT_EQ(Ausgabeordnername("Nutzer", "2015 bis 2016"), "Nutzer-2015 bis 2016");
+    EXPECT_EQ(Seitendateiname("Nutzer"), "Nutzer.html");
+}
+
+} // namespace

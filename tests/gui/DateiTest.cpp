@@ -1,0 +1,277 @@
+// Start-up, open, save, save as, delete and close, as the user meets them.
+#include "common/Testhilfen.h"
+#include "dialogs/Dialoge.h"
+#include "gui/Fensterumgebung.h"
+#include "platform/widgets/Anwendung.h"
+#include "storage/Einstellungen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+using testhilfen::lies;
+using testhilfen::schreib;
+
+namespace {
+
+const QByteArray kAnnaDatei = "[Personendaten]\r\nBenutzerName=Anna\r\n \r\n"
+                              "Kalium  Wert=4,1  Einheit=mmol/l  Ref.=  3,5 - 5,1\r\n"
+                              "Glucose  Wert=120  Einheit=mg/dl  Ref.=  70 - 100\r\n";
+
+QString einstellung(Fensterumgebung& u, const QString& name) {
+    return u.einstellungen->Lies_String_aus_Registry(name);
+}
+
+QStringList dateiliste(const TMainForm& form) {
+    QStringList eintraege;
+    for (int i = 0; i < form.ListBox2->count(); ++i) eintraege << form.ListBox2->item(i)->text();
+    return eintraege;
+}
+
+// A user "Anna" who has worked with the program before: settings of a finished session
+// and her table files.
+void richteAnnaEin(Fensterumgebung& u, const QStringList& dateien) {
+    u.kopiereProgrammdaten();
+    u.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(u.ordner());
+    u.einstellungen->Schreib_String_in_Registry("BenutzerName", "Anna");
+    u.einstellungen->Schreib_String_in_Registry("GalerieVerzeichnisName", "Veltaro-Anna");
+    for (const QString& datei : dateien) schreib(u.pfad("Veltaro-Anna/" + datei), kAnnaDatei);
+    u.einstellungen->Schreib_String_in_Registry("TabellenDateiName", u.pfad("Veltaro-Anna/" + dateien.last()));
+}
+
+// The name dialog answers with `name` and OK.
+std::function<int(QDialog&)> nameEingeben(const QString& name) {
+    return [name](QDialog& dialog) {
+        auto& d = static_cast<TNameEingDlg&>(dialog);
+        d.Edit1->setText(name);
+        d.OKBtn->click();
+        return int(QDialog::Accepted);
+    };
+}
+
+TEST(Start, ErsterStartMitBeispieldaten) {
+    Fensterumgebung u;
+    u.kopiereProgrammdaten();
+    TMainForm& form = u.starte();
+    u.zeige();
+
+    EXPECT_TRUE(u.dialoge.protokoll.isEmpty()) << u.dialoge.dialog().join("\n").toStdString();
+    EXPECT_EQ(einstellung(u, "InstallOrt"), u.ordner());
+    EXPECT_EQ(einstellung(u, "DatenSpeicherOrt"), u.ordner());
+    EXPECT_EQ(einstellung(u, "BenutzerName"), u"Beispiel");
+    EXPECT_EQ(einstellung(u, "VersionAb3"), u"ja");
+    EXPECT_EQ(form.Labeltest->text(), u"Zaririzu: Beispiel vom 08.02.2017");
+    EXPECT_TRUE(dateiliste(form).contains("../2017/Beispiel_08_02_2017.tab"));
+    EXPECT_TRUE(dateiliste(form).contains("../2016/Beispiel_24_10_2016.tab"));
+    EXPECT_TRUE(form.Beispielmodus);
+    EXPECT_EQ(form.Dokument.Dateipfad, u.pfad("Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab"));
+    EXPECT_GT(form.Anzeigezeilen().size(), 10);
+    EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: A Rh positiv");
+    EXPECT_EQ(form.SpinEdit1->Text() + form.SpinEdit2->Text() + form.SpinEdit3->Text(), u"08022017");
+    EXPECT_TRUE(QFileInfo(u.pfad("Veltaro im Browser")).isDir());
+    EXPECT_EQ(u.beendet, 0);
+}
+
+TEST(Start, ErsterStartOhneBeispieldateiEndetBeimErstenZeichnen) {
+    Fensterumgebung u;
+    u.starte();
+    EXPECT_EQ(u.dialoge.texte(),
+              (QStringList{"Die zuletzt geöffnete Datei \"Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab\" existiert "
+                           "nicht mehr!",
+                           "Programm wird beendet! Starten Sie es danach nochmal!"}));
+    EXPECT_EQ(u.beendet, 0);
+    u.zeige();
+    EXPECT_EQ(u.beendet, 1);
+}
+
+TEST(Start, StartAusEinemAnderenOrdner) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    QTemporaryDir anderswo;
+    u.arbeitsordner = anderswo.path() + "/";
+    TMainForm& form = u.starte();
+    u.zeige();
+    ASSERT_EQ(u.dialoge.texte().size(), 2) << u.dialoge.dialog().join("\n").toStdString();
+    EXPECT_EQ(u.dialoge.texte()[0], "Programm \"Veltaro\" haben Sie schon mal an einem anderen Speicherort benutzt:\n\r\"" +
+                                        u.ordner() + "\"\n\r\n\rIhre Daten finden Sie weiterhin im Ordner:\n\r\"" +
+                                        u.ordner() + "Veltaro-Anna\"");
+    EXPECT_EQ(u.dialoge.texte()[1], "Wenn Sie hier in diesem Ordner zukünftig Ihre Daten anlegen möchten,\n\rdann "
+                                    "betätigen Sie den Menüpunkt \"Optionen|Registry-Eintrag löschen\"");
+    EXPECT_EQ(dateiliste(form), QStringList{"../2017/Anna_08_02_2017.tab"});
+    EXPECT_EQ(form.Arbeitsordner, u.ordner());
+    EXPECT_EQ(form.Dokument.Dateipfad, u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab"));
+    EXPECT_FALSE(form.Lexikon.isEmpty());
+}
+
+TEST(Speichern, GeaendertesDatumWirdSpeichernUnter) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    TMainForm& form = u.starte();
+    u.zeige();
+    form.SpinEdit1->setText("09");
+    const QString neu = u.pfad("Veltaro-Anna/2017/Anna_09_02_2017.tab");
+    u.dialoge.antworten = {neu};
+    form.SpeichernClick();
+    ASSERT_FALSE(u.dialoge.protokoll.isEmpty());
+    EXPECT_EQ(u.dialoge.protokoll[0].art, Aufforderungsart::DateiSpeichern);
+    EXPECT_EQ(u.dialoge.protokoll[0].titel, u"Speichern unter");
+    EXPECT_EQ(u.dialoge.protokoll[0].vorgabe, neu);
+    EXPECT_EQ(lies(neu), kAnnaDatei);
+    EXPECT_EQ(form.Dokument.Dateipfad, neu);
+    EXPECT_FALSE(form.Dokument.Geaendert);
+    EXPECT_EQ(einstellung(u, "TabellenDateiName"), neu);
+    EXPECT_EQ(dateiliste(form), (QStringList{"../2017/Anna_08_02_2017.tab", "../2017/Anna_09_02_2017.tab"}));
+}
+
+TEST(Speichern, BeispielnutzerGibtNamenEinUndBestaetigtDasDatum) {
+    Fensterumgebung u;
+    u.kopiereProgrammdaten();
+    TMainForm& form = u.starte();
+    u.zeige();
+    const QByteArray beispiel = lies(form.Dokument.Dateipfad);
+    const QString ziel = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab");
+    u.dialoge.dialogaktionen = {nameEingeben("Anna")};
+    u.dialoge.antworten = {true, true, ziel};
+    form.Speichern_unterClick();
+    EXPECT_EQ(u.dialoge.dialog(),
+              (QStringList{"Nachricht|Veltaro|Sie haben noch keinen Namen angegeben.|OK",
+                           "Dialog|Name|NameEingDlg|",
+                           "Bestätigung|Bestätigung|Neuer Name: Anna\r\n08.02.2017 <-- Haben Sie das richtige Datum "
+                           "eingetragen?\r\nWenn nicht, ändern Sie es und betätigen dann den Menüpunkt: "
+                           "Datei|Speichern|&Ja,&Nein",
+                           "Bestätigung|Bestätigung|Neuer Name: Anna\r\n[Speichern unter...] Der Ordner: /2017 existiert "
+                           "noch nicht. Möchten Sie ihn anlegen?|&Ja,&Nein",
+                           "Speichern|Speichern unter|" + ziel + "|Tabellendateien (*.tab)|*.TAB,.tab"}));
+    // The examination is now Anna's: her name in the file, the rows unchanged.
+    QByteArray erwartet = beispiel;
+    erwartet.replace("BenutzerName=Beispiel", "BenutzerName=Anna");
+    EXPECT_EQ(lies(ziel), erwartet);
+    EXPECT_EQ(lies(u.pfad("Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab")), beispiel);
+    EXPECT_EQ(einstellung(u, "BenutzerName"), u"Anna");
+    EXPECT_EQ(einstellung(u, "GalerieVerzeichnisName"), u"Veltaro-Anna");
+    EXPECT_EQ(einstellung(u, "TabellenDateiName"), ziel);
+    EXPECT_EQ(form.Labeltest->text(), u"Zaririzu: Anna vom 08.02.2017");
+}
+
+TEST(Speichern, NeuerJahresordnerAbgelehntSetztEinstellungenZurueck) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    TMainForm& form = u.starte();
+    u.zeige();
+    form.SpinEdit3->setText("2018");
+    u.dialoge.antworten = {false};
+    form.Speichern_unterClick();
+    EXPECT_EQ(u.dialoge.texte(), QStringList{"Neuer Name: Anna\r\n[Speichern unter...] Der Ordner: /2018 existiert noch "
+                                             "nicht. Möchten Sie ihn anlegen?"});
+    EXPECT_EQ(einstellung(u, "BenutzerName"), u"Beispiel");
+    EXPECT_EQ(einstellung(u, "GalerieVerzeichnisName"), u"Veltaro-Beispiel");
+    EXPECT_FALSE(QFileInfo::exists(u.pfad("Veltaro-Anna/2018")));
+}
+
+TEST(Speichern, NeinZumUeberschreibenLaesstDateiUndPfad) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab", "2017/Anna_09_02_2017.tab"});
+    TMainForm& form = u.starte();
+    u.zeige();
+    const QString offen = form.Dokument.Dateipfad;
+    const QString anderer = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab");
+    schreib(anderer, "anders\r\n");
+    form.Dokument.Geaendert = true;
+    u.dialoge.antworten = {anderer, false};
+    form.Speichern_unterClick();
+    EXPECT_EQ(u.dialoge.texte().last(), "Die Datei: \"Anna_08_02_2017.tab\" existiert schon! Soll sie überschreiben werden ?");
+    EXPECT_EQ(lies(anderer), QByteArray("anders\r\n"));
+    EXPECT_EQ(form.Dokument.Dateipfad, offen);
+    EXPECT_EQ(einstellung(u, "TabellenDateiName"), offen);
+    EXPECT_TRUE(form.Dokument.Geaendert);
+}
+
+TEST(Speichern, FehlgeschlagenesSpeichernMeldetUndBehaeltAenderungen) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    TMainForm& form = u.starte();
+    u.zeige();
+    const QString pfad = form.Dokument.Dateipfad;
+    form.Dokument.Geaendert = true;
+    QFile::remove(pfad);
+    QDir().mkdir(pfad); // a folder where the file was: the file cannot be written
+    mitFehlerbox([&] { form.SpeichernClick(); });
+    ASSERT_EQ(u.dialoge.protokoll.size(), 1);
+    EXPECT_EQ(u.dialoge.protokoll[0].art, Aufforderungsart::Fehler);
+    EXPECT_EQ(u.dialoge.protokoll[0].text, "Datei " + pfad + " kann nicht erstellt werden");
+    EXPECT_TRUE(form.Dokument.Geaendert);
+
+    // Closing then keeps the window open rather than losing the changes.
+    u.dialoge.antworten = {true};
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.Dokument.Geaendert);
+}
+
+TEST(Benutzername, UngueltigeNamenWerdenAbgelehnt) {
+    struct Fall {
+        QString name;
+        bool gueltig;
+    };
+    for (const Fall& f : {Fall{"con", false}, Fall{"cons", true}, Fall{"Anna:Maria", true}, Fall{"Anna.", false}}) {
+        Fensterumgebung u;
+        richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+        TMainForm& form = u.starte();
+        u.zeige();
+        u.dialoge.dialogaktionen = {nameEingeben(f.name)};
+        if (f.gueltig) u.dialoge.antworten = {true}; // a template to fill in
+        form.Namendern1Click();
+        if (f.gueltig) {
+            EXPECT_EQ(einstellung(u, "BenutzerName"), f.name);
+            EXPECT_EQ(einstellung(u, "GalerieVerzeichnisName"), "Veltaro-" + f.name);
+        } else {
+            EXPECT_EQ(u.dialoge.texte(), (QStringList{"NameEingDlg", "Der Benutzername \"" + f.name + "\" enthält ungültige Zeichen."}));
+            EXPECT_EQ(einstellung(u, "BenutzerName"), u"Anna");
+        }
+    }
+}
+
+TEST(Schliessen, NeinBeimSchliessenSetztZurueckBeendenNicht) {
+    {
+        Fensterumgebung u;
+        richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+        TMainForm& form = u.starte();
+        u.zeige();
+        form.Dokument.Geaendert = true;
+        u.dialoge.antworten = {false};
+        EXPECT_TRUE(form.close());
+        EXPECT_EQ(u.dialoge.texte(), QStringList{"Möchten Sie die Datei speichern?"});
+        EXPECT_EQ(einstellung(u, "BenutzerName"), u"Beispiel");
+    }
+    {
+        Fensterumgebung u;
+        richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+        TMainForm& form = u.starte();
+        u.zeige();
+        form.Dokument.Geaendert = true;
+        u.dialoge.antworten = {false};
+        form.beenden1Click();
+        EXPECT_EQ(u.dialoge.texte(), QStringList{"Möchten Sie die Datei speichern?"});
+        EXPECT_EQ(einstellung(u, "BenutzerName"), u"Anna");
+        EXPECT_EQ(einstellung(u, "TabellenDateiName"), u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab"));
+    }
+}
+
+TEST(Loeschen, LetzteDateiLoeschenLeertListeUndAnsicht) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    TMainForm& form = u.starte();
+    u.zeige();
+    form.ListBox2->setCurrentRow(0);
+    u.dialoge.antworten = {true};
+    form.DateiLoeschenClick();
+    EXPECT_EQ(u.dialoge.texte(), QStringList{"Wollen Sie \"Anna_08_02_2017.tab\" wirklich löschen?"});
+    EXPECT_FALSE(QFileInfo::exists(u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab")));
+    EXPECT_EQ(form.ListBox2->count(), 0);
+    EXPECT_TRUE(form.Anzeigezeilen().isEmpty());
+}
+
+} // namespace
