@@ -1,0 +1,32 @@
+#include "dialogs/TEinfuegenform.h"
+
+#include "dialogs/Dialogbau.h"
+
+using namespace dialogbau;
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+TEinfuegenform::TEinfuegenform(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Einfuegenform"));
+    setWindowTitle(QString());
+    fest(this, 820, 560);
+    Label5 = platziere<QLabel>(this, 16, 10, 780, 18,
+                               QStringLiteral("Markieren Sie mit der linken Maustaste die Zeilen, die Sie einfügen möchten."));
+    Label6 = platziere<QLabel>(this, 16, 28, 780, 18,
+                               QStringLiteral("Mit der Taste [Strg] und der linken Maustaste markieren Sie mehrere Zeilen."));
+    ListBox1 = platziere<QListWidget>(this, 16, 52, 788, 400);
+    ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Label1 = platziere<QLabel>(this, 16, 460, 160, 18, QStringLiteral("Aktuelles Dokument: "));
+    Label2 = platziere<QLabel>(this, 176, 460, 620, 18, QStringLiteral("..."));
+    Label3 = platziere<QLabel>(this, 16, 480, 300, 18, QStringLiteral("Einfügen oberhalb der Zeilennummer:"));
+    Label4 = platziere<QLabel>(this, 320, 480, 100, 18, QStringLiteral("0"));
+    BitBtn1 = platziere<QPushButton>(this, 16, 510, 500, 34,
+                                     QStringLiteral("OK-Markierte Zeile(n) in aktuelles Dokument einfügen"));
+    Button2 = platziere<QPushButton>(this, 704, 510, 100, 34, QStringLiteral("Abbrechen"));
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}

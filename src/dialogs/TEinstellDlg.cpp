@@ -1,0 +1,41 @@
+#include "dialogs/TEinstellDlg.h"
+
+#include "dialogs/Dialogbau.h"
+
+using namespace dialogbau;
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+TEinstellDlg::TEinstellDlg(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("EinstellDlg"));
+    setWindowTitle(QStringLiteral("Einstellungen"));
+    fest(this, 470, 330);
+    const QFont schrift = verdana(13, true);
+    Label1 = platziere<QLabel>(this, 16, 12, 430, 18, QStringLiteral("Farbe der Programmoberfläche"));
+    Button1 = platziere<QPushButton>(this, 16, 34, 200, 28, QStringLiteral("Rot/Weiß"));
+    Button2 = platziere<QPushButton>(this, 240, 34, 200, 28, QStringLiteral("Grau/Weiß "));
+    Label2 = platziere<QLabel>(this, 16, 76, 430, 18, QStringLiteral("Farbe des Verlaufsdiagramm-Auswahl-Fensters"));
+    Button3 = platziere<QPushButton>(this, 16, 98, 200, 28, QStringLiteral("Blaugrün/Weiß"));
+    Button4 = platziere<QPushButton>(this, 240, 98, 200, 28, QStringLiteral("Grau/Weiß"));
+    Label3 = platziere<QLabel>(this, 16, 140, 430, 18, QStringLiteral("Kurvenfarbe Verlaufsdiagramm im Browser"));
+    BitBtn1 = platziere<QPushButton>(this, 16, 162, 200, 28, QStringLiteral("Kurvenfarbe"));
+    NeuestesDatumLinksCheckBox = platziere<QCheckBox>(
+        this, 16, 204, 440, 22, QStringLiteral("Neuestes Datum unter Diagramm im Browser LINKS anordnen"));
+    InfotextImBrowserAnzeigenCheckBox =
+        platziere<QCheckBox>(this, 16, 232, 440, 22, QStringLiteral("Infotext unter Diagramm im Browser anzeigen"));
+    OKBtn = platziere<QPushButton>(this, 360, 284, 86, 30, QStringLiteral("OK"));
+    OKBtn->setDefault(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Button1, Button2, Button3, Button4,
+                                                     BitBtn1, NeuestesDatumLinksCheckBox,
+                                                     InfotextImBrowserAnzeigenCheckBox})
+        w->setFont(schrift);
+    QPalette rot = Button1->palette();
+    rot.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+    Button1->setPalette(rot);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
