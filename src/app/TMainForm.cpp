@@ -70,10 +70,12 @@ QStringList TMainForm::Anzeigezeilen() const {
 
 void TMainForm::zeigeMarkierungen(const QList<Markierung>& markierungen) {
     QTextDocument* dok = RichEdit1->document();
+    // One edit block: the view lays out once, not once per mark.
+    QTextCursor cursor(dok);
+    cursor.beginEditBlock();
     for (const Markierung& m : markierungen) {
         const QTextBlock block = dok->findBlockByNumber(m.zeile);
         if (!block.isValid()) continue;
-        QTextCursor cursor(block);
         cursor.setPosition(block.position() + m.anfang);
         cursor.setPosition(block.position() + m.anfang + m.laenge, QTextCursor::KeepAnchor);
         QTextCharFormat format;
@@ -83,6 +85,7 @@ void TMainForm::zeigeMarkierungen(const QList<Markierung>& markierungen) {
             format.setBackground(farben::alsQColor(farben::kGelb));
         cursor.mergeCharFormat(format);
     }
+    cursor.endEditBlock();
 }
 
 void TMainForm::zeigeAnsicht(const Dokumentansicht& ansicht) {
