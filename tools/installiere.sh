@@ -8,6 +8,8 @@ quelle=${1:?Quellordner fehlt}
 ziel=${2:?Zielordner fehlt}
 [ -x "$quelle/Veltaro" ] || { echo "Kein gebauter Programmordner in $quelle" >&2; exit 1; }
 mkdir -p "$ziel"
+quelle=$(cd "$quelle" && pwd)
+ziel=$(cd "$ziel" && pwd)
 
 # Replace program files (a new file beside, then renamed: a running copy is not disturbed).
 ersetze() {

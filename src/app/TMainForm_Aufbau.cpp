@@ -25,6 +25,9 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTextBrowser>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -361,14 +364,20 @@ void TMainForm::baueFenster() {
 }
 
 void TMainForm::setzeTabstopps() {
-    // Tab stops at 190, 210, 270 and 360 points from the left edge.
+    // Tab stops at 190, 210, 270 and 360 points from the left edge, on every line.
     const qreal proPunkt = RichEdit1->logicalDpiX() / 72.0;
-    QTextOption option = RichEdit1->document()->defaultTextOption();
     QList<QTextOption::Tab> tabs;
     for (int punkte : {190, 210, 270, 360}) tabs.append(QTextOption::Tab(punkte * proPunkt, QTextOption::LeftTab));
+    QTextDocument* dok = RichEdit1->document();
+    QTextOption option = dok->defaultTextOption();
     option.setTabs(tabs);
     option.setWrapMode(QTextOption::NoWrap);
-    RichEdit1->document()->setDefaultTextOption(option);
+    dok->setDefaultTextOption(option);
+    QTextBlockFormat absatz;
+    absatz.setTabPositions(tabs);
+    QTextCursor cursor(dok);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(absatz);
 }
 
 void TMainForm::baueMenue() {

@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -69,6 +71,16 @@ TEST_F(Ansicht, LadenZeigtZeilenMarkenUndErsteZeile) {
     EXPECT_EQ(form.EinheitEdit->text(), u"mg/dl");
     EXPECT_EQ(form.NormalbereichEdit->text(), u"70 - 100");
     EXPECT_EQ(form.Festwert, 1200000);
+    // The columns line up on the tab stops whatever the length of the name.
+    auto linksVon = [&](int zeile, int spalte) {
+        QTextCursor c(form.RichEdit1->document()->findBlockByNumber(zeile));
+        c.setPosition(c.position() + spalte);
+        return form.RichEdit1->cursorRect(c).left();
+    };
+    const int punkte = form.RichEdit1->logicalDpiX();
+    EXPECT_NEAR(linksVon(0, zeilen[0].indexOf('=')) - linksVon(0, 0), 190 * punkte / 72.0, 2);
+    EXPECT_EQ(linksVon(5, zeilen[5].indexOf('=')), linksVon(0, zeilen[0].indexOf('=')));
+    EXPECT_EQ(linksVon(5, zeilen[5].indexOf("Ref.=")), linksVon(0, zeilen[0].indexOf("Ref.=")));
     EXPECT_EQ(form.RichEdit1->textCursor().position(), 0);
     EXPECT_FALSE(form.RichEdit1->textCursor().hasSelection());
 }

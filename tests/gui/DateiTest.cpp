@@ -275,3 +275,42 @@ TEST(Loeschen, LetzteDateiLoeschenLeertListeUndAnsicht) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Einstellungen, RegistryEintraegeLoeschen) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    TMainForm& form = u.starte();
+    u.zeige();
+    const QString frage = "Möchten Sie die Registry-Einträge löschen? \n\rWenn JA, dann wird danach das Programm beendet "
+                          "und \n\rSie müssen es noch mal starten.";
+    u.dialoge.antworten = {false};
+    form.RegistryEintraegeloeschen1->trigger();
+    EXPECT_EQ(u.dialoge.texte(), QStringList{frage});
+    EXPECT_TRUE(u.einstellungen->SchluesselExistiert());
+    EXPECT_TRUE(form.isVisible());
+
+    // Yes: the key goes, the window closes; declining to save the changed document
+    // writes the defaults again before the program ends.
+    form.Dokument.Geaendert = true;
+    u.dialoge.protokoll.clear();
+    u.dialoge.antworten = {true, false};
+    form.RegistryEintraegeloeschen1->trigger();
+    EXPECT_EQ(u.dialoge.texte(), (QStringList{frage, "Möchten Sie die Datei speichern?"}));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(u.einstellungen->SchluesselExistiert());
+    EXPECT_EQ(einstellung(u, "BenutzerName"), u"Beispiel");
+}
+
+TEST(Einstellungen, LoeschenOhneAenderungenHinterlaesstKeinenSchluessel) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    TMainForm& form = u.starte();
+    u.zeige();
+    u.dialoge.antworten = {true};
+    form.RegistryEintraegeloeschen1->trigger();
+    EXPECT_FALSE(u.einstellungen->SchluesselExistiert());
+}
+
+} // namespace
