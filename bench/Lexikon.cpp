@@ -16,7 +16,8 @@ const QStringList& lexikon() {
         z.reserve(kZeilen);
         z << QStringLiteral("Albumin\tHäufigstes Bluteiweiß, in der Leber gebildet.");
         for (int i = 1; i < kZeilen; ++i)
-            z << QStringLiteral("Begriff%1\tErklärung Nummer %1: ein Satz über Laborwerte,\tmit zweitem Teil.")
+            z << QStringLiteral(
+                     "Begriff%1\tErklärung Nummer %1: ein Satz über Laborwerte,\tmit zweitem Teil.")
                      .arg(i);
         return z;
     }();
@@ -32,7 +33,8 @@ void Mausbewegung(benchmark::State& state, const QString& zeile, int spalte) {
 }
 
 void Lexikon_OhneTreffer(benchmark::State& state) {
-    Mausbewegung(state, QStringLiteral("Thrombozyten\t=\t318\t/nl\tRef.=  150 - 400                     "), 4);
+    Mausbewegung(state, QStringLiteral("Thrombozyten\t=\t318\t/nl\tRef.=  150 - 400                     "),
+                 4);
 }
 BENCHMARK(Lexikon_OhneTreffer)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,7 @@
 # Only Debian's packages and the npm registry are used.
 
 VELTARO_PAKETE=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-    nodejs npm fonts-dejavu-core xvfb xauth)
+    fonts-dejavu-core xvfb xauth chromium)
 
 fehlende_pakete() {
     local p
@@ -14,6 +14,8 @@ fehlende_pakete() {
 installiere_pakete() {
     local fehlend
     fehlend=$(fehlende_pakete "$@" | tr '\n' ' ')
+    # Node.js may come from elsewhere with its own npm; Debian's are needed only without one.
+    command -v npm >/dev/null 2>&1 || fehlend="$fehlend nodejs npm"
     [ -z "${fehlend// /}" ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installiere: $fehlend"
@@ -38,4 +40,14 @@ baue() {
     shift
     cmake -S . -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$ordner" -j "$(nproc)"
+}
+
+# The fuzz targets in their own build folder, each run briefly as a CTest test.
+fuzz_rauchtest() {
+    local ordner=$1
+    CC=clang-14 CXX=clang++-14 cmake -S . -B "$ordner" -G Ninja -DVELTARO_FUZZ=ON -DVELTARO_TESTS=OFF \
+        -DVELTARO_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$ordner" --target fuzz_alle -j "$(nproc)"
+    bash fuzz/saat.sh "$ordner" >/dev/null
+    ctest --test-dir "$ordner/fuzz" --output-on-failure --timeout 120
 }

@@ -291,7 +291,8 @@ public:
     bool InfoMemoLinkKlick(const QPoint& stelle);
     // The pointer entered a control with a hint, `abstand` pixels right of the window's edge.
     void DisplayHint(int abstand);
-    // The lexicon entry for the word under `stelle` in `ansicht` into the right status text.
+    // The lexicon entry for the word under `stelle` in `ansicht` into the right status text;
+    // false when no character lies there (the status texts then stay).
     bool ZeigeLexikoneintrag(const QTextEdit* ansicht, const QPoint& stelle);
 
     // --- Templates, options, colours, small commands (TMainForm_Optionen.cpp) ---
@@ -300,9 +301,44 @@ public:
     void verbindeDialoge();
     void Oeffnen_VorlageClick();
     void Oeffnen_GesamtvorlageClick();
+    // The row import dialog.
+    void EinfuegenformPaint();
+    void EinfuegenListBox1MouseDown();
+    void EinfuegenListBox1MouseUp();
+    void EinfuegenBitBtn1Click();
+    // Blood group, settings, help and about.
+    void Blutgruppeeingeben1Click();
+    void Einstellungen1Click();
+    void HilfeThemenClick();
+    void InfoueberClick();
+    // The settings dialog: colour schemes, curve colour, chart options, painting.
+    void EinstellButton1Click();
+    void EinstellButton2Click();
+    void EinstellButton3Click();
+    void EinstellButton4Click();
+    void EinstellKurvenfarbeClick();
+    void EinstellNeuestesDatumLinksClick();
+    void EinstellInfotextImBrowserAnzeigenClick();
+    void EinstellDlgPaint();
+    // A press on the window's background areas: focus to the view, then drag the window.
+    bool HintergrundMouseDown(QWidget* bereich, QEvent* ereignis);
+    void Timer1Timer();
+    // Offers the maximize button only on a screen that is wider than tall.
+    void WendeBildschirmlageAn(const QSize& bildschirm);
+    // A pinch toggles between maximized and normal.
+    bool FormGesture(QEvent* ereignis);
 
     // --- Trend chart (TMainForm_Verlauf.cpp) ---
     void verbindeVerlauf();
+    // "  Verlaufsdiagramm erstellen": saves or abandons changes, builds the catalogue and
+    // shows the trend-chart dialog.
+    void BtnVerlaufsdiagrammErstellenClick();
+    // The catalogue of every value in the year folders of the file list, into the dialog.
+    void ListeDieWerteAuf();
+    // The dialog's OK and double-click: the chosen test's page written and opened.
+    void VerlaufsdiagrammErstellen();
+    // The table files the last catalogue was built from.
+    QStringList VerlaufsDateien;
 
 signals:
     void Geschlossen();

@@ -58,7 +58,8 @@ void TMainForm::verbindeBearbeitung() {
     // The caret stands where the user clicked only after the view has handled the
     // press; the row is selected right after that.
     beiEreignis(RichEdit1->viewport(), QEvent::MouseButtonPress, [this](QEvent*) {
-        QMetaObject::invokeMethod(this, [this] { RichEdit1ZeileWaehlen(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { RichEdit1ZeileWaehlen(false); }, Qt::QueuedConnection);
         return false;
     });
     beiEreignis(RichEdit1, QEvent::KeyRelease, [this](QEvent* e) {
@@ -98,7 +99,8 @@ void TMainForm::verbindeBearbeitung() {
 
 bool TMainForm::EingabeOK(const QString& wert) {
     const eingabe::Wertpruefung pruefung = eingabe::PruefeMesswert(UntersuchungEdit->text(), wert);
-    for (const QString& meldung : pruefung.meldungen) umgebung_.dialoge->information(meldung);
+    for (const QString& meldung : pruefung.meldungen)
+        umgebung_.dialoge->information(meldung);
     return pruefung.ok;
 }
 
@@ -165,11 +167,8 @@ void TMainForm::Memo3KeyPress() {
 
 // --- Rows ---
 
-void TMainForm::RichEdit1ZeileWaehlen(bool perTaste) {
-    if (perTaste) {
-        ZeileLoeschenBtn->setEnabled(true);
-        ZeileErsetzenBtn->setEnabled(true);
-    }
+// A click and an arrow key select alike: the row that holds the caret.
+void TMainForm::RichEdit1ZeileWaehlen(bool) {
     const int zeile = RichEdit1->textCursor().blockNumber();
     waehleZeileAus(zeile, false);
     AusgewaehlteZeile = zeile;
@@ -199,8 +198,8 @@ void TMainForm::ZeileEinfuegenBtnClick() {
     QStringList zeilen = Anzeigezeilen();
     const int anzahl = int(zeilen.size());
     const int ausgewaehlt = AusgewaehlteZeile;
-    const auto antwort = dialoge->eingabe(eingabe::kEinfuegenTitel, eingabe::EinfuegePrompt(anzahl, ausgewaehlt),
-                                          QString::number(ausgewaehlt));
+    const auto antwort = dialoge->eingabe(
+        eingabe::kEinfuegenTitel, eingabe::EinfuegePrompt(anzahl, ausgewaehlt), QString::number(ausgewaehlt));
     if (!antwort) {
         RichEdit1->setFocus();
         return;
@@ -211,8 +210,8 @@ void TMainForm::ZeileEinfuegenBtnClick() {
         return;
     }
     const int p = *stelle.position;
-    zeilen.insert(p, eingabe::ZeileAusFeldern(UntersuchungEdit->text(), MesswertEdit->text(), EinheitEdit->text(),
-                                              NormalbereichEdit->text()));
+    zeilen.insert(p, eingabe::ZeileAusFeldern(UntersuchungEdit->text(), MesswertEdit->text(),
+                                              EinheitEdit->text(), NormalbereichEdit->text()));
     RichEdit1->setPlainText(zeilen.join(u'\n'));
     MachRicheditMarkierungenNachBearbeitung();
 
@@ -236,8 +235,9 @@ void TMainForm::ZeileErsetzenBtnClick() {
     if (AusgewaehlteZeile < zeilen.size()) zeilen.removeAt(AusgewaehlteZeile);
     // In an empty view there is no row to replace: the composed row becomes its first.
     AusgewaehlteZeile = qMin(AusgewaehlteZeile, int(zeilen.size()));
-    zeilen.insert(AusgewaehlteZeile, eingabe::ZeileAusFeldern(UntersuchungEdit->text(), MesswertEdit->text(),
-                                                              EinheitEdit->text(), NormalbereichEdit->text()));
+    zeilen.insert(AusgewaehlteZeile,
+                  eingabe::ZeileAusFeldern(UntersuchungEdit->text(), MesswertEdit->text(),
+                                           EinheitEdit->text(), NormalbereichEdit->text()));
     RichEdit1->setPlainText(zeilen.join(u'\n'));
     MachRicheditMarkierungenNachBearbeitung();
 
@@ -277,8 +277,10 @@ void TMainForm::ZeileLoeschenBtnClick() {
 
 namespace {
 qint64 schrittweite(const TMainForm& form) {
-    const std::pair<const QRadioButton*, qint64> schritte[] = {
-        {form.RadioButton1, 100000}, {form.RadioButton2, 10000}, {form.RadioButton3, 1000}, {form.RadioButton4, 100}};
+    const std::pair<const QRadioButton*, qint64> schritte[] = {{form.RadioButton1, 100000},
+                                                               {form.RadioButton2, 10000},
+                                                               {form.RadioButton3, 1000},
+                                                               {form.RadioButton4, 100}};
     for (const auto& [knopf, schritt] : schritte)
         if (knopf->isChecked()) return schritt;
     return 100000;
@@ -327,7 +329,8 @@ void TMainForm::Timer2Timer() {
     PfeilImage->move(1, Panel1->y() + RichEdit1->y() + hoehe);
 
     const QString tag = SpinEdit1->Text();
-    const QString neu = eingabe::NormalisiereTag(tag, !Dokument.Monat.isEmpty(), SpinEdit2->Text(), Dokument.Jahr);
+    const QString neu =
+        eingabe::NormalisiereTag(tag, !Dokument.Monat.isEmpty(), SpinEdit2->Text(), Dokument.Jahr);
     if (neu != tag) SpinEdit1->setText(neu);
 }
 
@@ -346,4 +349,6 @@ void TMainForm::InfoMemoMouseUp() {
     if (InfoMemo->textCursor().hasSelection()) kopieren1->setEnabled(true);
 }
 
-void TMainForm::PfeilImageClick() { RichEdit1->setFocus(); }
+void TMainForm::PfeilImageClick() {
+    RichEdit1->setFocus();
+}

@@ -6,6 +6,7 @@
 #include "platform/widgets/Dialoge.h"
 #include "platform/widgets/Ereignisfilter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFileInfo>
@@ -18,7 +19,6 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QAbstractTextDocumentLayout>
 
 namespace {
 
@@ -26,7 +26,9 @@ namespace {
 // that has a hint; the status bar's own hint then follows the pointer's side.
 class Hinweisbeobachter : public QObject {
 public:
-    explicit Hinweisbeobachter(TMainForm* form) : QObject(form), form_(form) { qApp->installEventFilter(this); }
+    explicit Hinweisbeobachter(TMainForm* form) : QObject(form), form_(form) {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
@@ -71,8 +73,10 @@ void TMainForm::verbindeInfo() {
             return false;
         });
     };
-    mausBewegung(RichEdit1->viewport(), [this](QMouseEvent* e) { RichEdit1MouseMove(e->position().toPoint()); });
-    mausBewegung(InfoMemo->viewport(), [this](QMouseEvent* e) { InfoMemoMouseMove(e->position().toPoint()); });
+    mausBewegung(RichEdit1->viewport(),
+                 [this](QMouseEvent* e) { RichEdit1MouseMove(e->position().toPoint()); });
+    mausBewegung(InfoMemo->viewport(),
+                 [this](QMouseEvent* e) { InfoMemoMouseMove(e->position().toPoint()); });
     // Moves over a control that ignores them reach its parent as well; only the bare
     // background and the bare group count.
     for (QWidget* flaeche : {client, static_cast<QWidget*>(UpDownSchalterGroup)})
@@ -115,7 +119,9 @@ void TMainForm::RichEdit1MouseMove(const QPoint& stelle) {
     if (ZeigeLexikoneintrag(RichEdit1, stelle)) StatusBar1->setzeText(0, QString());
 }
 
-void TMainForm::InfoMemoMouseMove(const QPoint& stelle) { ZeigeLexikoneintrag(InfoMemo, stelle); }
+void TMainForm::InfoMemoMouseMove(const QPoint& stelle) {
+    ZeigeLexikoneintrag(InfoMemo, stelle);
+}
 
 void TMainForm::FormMouseMove() {
     StatusBar1->setzeText(0, QString());
@@ -139,7 +145,8 @@ void TMainForm::Memo_AbkuerzungenDblClick() {
     const QStringList zeilen = Anzeigezeilen();
     const int zeile = FindeZeileMitBegriff(zeilen, begriff);
     if (zeile < 0) {
-        if (umgebung_.dialoge) umgebung_.dialoge->information(QStringLiteral("Wurde nicht gefunden: ") + begriff);
+        if (umgebung_.dialoge)
+            umgebung_.dialoge->information(QStringLiteral("Wurde nicht gefunden: ") + begriff);
         return;
     }
     const Textauswahl auswahl = *selectline(zeilen, zeile + 1);
@@ -168,4 +175,6 @@ bool TMainForm::InfoMemoLinkKlick(const QPoint& stelle) {
     return true;
 }
 
-void TMainForm::DisplayHint(int abstand) { StatusBar1->setToolTip(StatusleistenHinweis(abstand, StatusBar1->toolTip())); }
+void TMainForm::DisplayHint(int abstand) {
+    StatusBar1->setToolTip(StatusleistenHinweis(abstand, StatusBar1->toolTip()));
+}

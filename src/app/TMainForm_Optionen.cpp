@@ -1,7 +1,380 @@
 // Templates, the settings dialog, colours, help, about and the window's small behaviours.
+#include "app/Farben.h"
 #include "app/TMainForm.h"
+#include "dialogs/Dialoge.h"
+#include "document/Blutgruppe.h"
+#include "document/Vorlage.h"
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
+#include "platform/Textzeilen.h"
+#include "platform/widgets/Dialoge.h"
+#include "platform/widgets/Ereignisfilter.h"
+#include "storage/Einstellungen.h"
+#include "storage/Katalog.h"
 
-void TMainForm::verbindeOptionen() {}
-void TMainForm::Oeffnen_VorlageClick() {}
-void TMainForm::Oeffnen_GesamtvorlageClick() {}
-void TMainForm::verbindeDialoge() {}
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGestureEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPinchGesture>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QWindow>
+
+using namespace einstellung;
+
+namespace {
+
+const QString kVorlagenordner =
+    QStringLiteral("Vorlagen") + pfade::trenner() + QStringLiteral("Beispiele") + pfade::trenner();
+const QString kGesamtvorlagenFilter = QStringLiteral("Tabellendateien (*.txt)|*.TXT");
+const QString kVeltaroHilfe = QStringLiteral("Veltaro-Hilfe.pdf");
+
+void setzeHintergrund(QWidget* widget, qint32 farbe) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, farben::alsQColor(farbe));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A list shows its items on the base colour, not on the window colour.
+void setzeListenfarbe(QListWidget* liste, qint32 farbe) {
+    QPalette palette = liste->palette();
+    palette.setColor(QPalette::Base, farben::alsQColor(farbe));
+    liste->setPalette(palette);
+}
+
+void setzeTextfarbe(QWidget* widget, qint32 farbe) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, farben::alsQColor(farbe));
+    palette.setColor(QPalette::ButtonText, farben::alsQColor(farbe));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+void TMainForm::verbindeOptionen() {
+    connect(Oeffnen_Vorlage, &QAction::triggered, this, [this] { Oeffnen_VorlageClick(); });
+    connect(Oeffnen_Gesamtvorlage, &QAction::triggered, this, [this] { Oeffnen_GesamtvorlageClick(); });
+    connect(Blutgruppeeingeben1, &QAction::triggered, this, [this] { Blutgruppeeingeben1Click(); });
+    connect(Einstellungen1, &QAction::triggered, this, [this] { Einstellungen1Click(); });
+    connect(HilfeThemen, &QAction::triggered, this, [this] { HilfeThemenClick(); });
+    connect(Infoueber, &QAction::triggered, this, [this] { InfoueberClick(); });
+
+    for (QWidget* bereich : std::initializer_list<QWidget*>{client, Labeltest, Label4, UpDownSchalterGroup,
+                                                            Label2, LabelEingabeDatum, InfoLabel1, InfoLabel2,
+                                                            InfoLabel3, Panel1, PanelInfobereich})
+        beiEreignis(bereich, QEvent::MouseButtonPress,
+                    [this, bereich](QEvent* ereignis) { return HintergrundMouseDown(bereich, ereignis); });
+
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+
+    grabGesture(Qt::PinchGesture);
+    beiEreignis(this, QEvent::Gesture, [this](QEvent* ereignis) { return FormGesture(ereignis); });
+}
+
+void TMainForm::verbindeDialoge() {
+    TVorlagenliste* liste = einfuegenForm_->ListBox1;
+    connect(liste, &TVorlagenliste::MouseDown, this, [this] { EinfuegenListBox1MouseDown(); });
+    connect(liste, &TVorlagenliste::MouseUp, this, [this] { EinfuegenListBox1MouseUp(); });
+    connect(einfuegenForm_->BitBtn1, &QPushButton::clicked, this, [this] { EinfuegenBitBtn1Click(); });
+    beiEreignis(einfuegenForm_, QEvent::Paint, [this](QEvent*) {
+        EinfuegenformPaint();
+        return false;
+    });
+
+    TEinstellDlg* dlg = einstellDlg_;
+    connect(dlg->Button1, &QPushButton::clicked, this, [this] { EinstellButton1Click(); });
+    connect(dlg->Button2, &QPushButton::clicked, this, [this] { EinstellButton2Click(); });
+    connect(dlg->Button3, &QPushButton::clicked, this, [this] { EinstellButton3Click(); });
+    connect(dlg->Button4, &QPushButton::clicked, this, [this] { EinstellButton4Click(); });
+    connect(dlg->BitBtn1, &QPushButton::clicked, this, [this] { EinstellKurvenfarbeClick(); });
+    // Only the user's clicks are stored; the start-up ticks the boxes from the settings.
+    connect(dlg->NeuestesDatumLinksCheckBox, &QCheckBox::clicked, this,
+            [this] { EinstellNeuestesDatumLinksClick(); });
+    connect(dlg->InfotextImBrowserAnzeigenCheckBox, &QCheckBox::clicked, this,
+            [this] { EinstellInfotextImBrowserAnzeigenClick(); });
+    beiEreignis(dlg, QEvent::Paint, [this](QEvent*) {
+        EinstellDlgPaint();
+        return false;
+    });
+}
+
+// --- Templates ---
+
+void TMainForm::Oeffnen_VorlageClick() {
+    // The template replaces the open document: unsaved rows are offered for saving first.
+    if (Dokument.Geaendert && dialoge()->frage(QStringLiteral("Möchten Sie die Datei speichern?"))) {
+        if (IstVorlage())
+            Speichern_unterClick();
+        else
+            SpeichernClick();
+        if (Dokument.Geaendert) return;
+    }
+    AlsVorlage = true;
+    struct VorlagenmodusAus {
+        bool& modus;
+        ~VorlagenmodusAus() { modus = false; }
+    } aus{AlsVorlage};
+
+    const auto gewaehlt = dialoge()->dateiOeffnen(
+        QStringLiteral("Öffnen"), Arbeitsordner + kVorlagenordner + kTabellenMaske, OpenDialogFilter);
+    if (!gewaehlt) return;
+    for (QLineEdit* feld : {UntersuchungEdit, MesswertEdit, EinheitEdit, NormalbereichEdit})
+        feld->clear();
+    MachEs(QDir::toNativeSeparators(*gewaehlt));
+
+    const QString datum = heute().toString(QStringLiteral("dd.MM.yyyy"));
+    SpinEdit1->setText(datum.mid(0, 2));
+    SpinEdit2->setText(datum.mid(3, 2));
+    SpinEdit3->setText(datum.mid(6, 4));
+
+    ListBox2->setCurrentRow(-1);
+    ListBox2->clearSelection();
+    AlsVorlage = false;
+    if (Benutzername.isEmpty()) Benutzername = Lies_String_aus_Registry(kBenutzerName);
+    Labeltest->setText(QStringLiteral("Zaririzu: ") + Benutzername +
+                       QStringLiteral(" - Datei wird neu erstellt!"));
+    Labeltest->adjustSize();
+    Ordnerauswahl = Lies_String_aus_Registry(kOrdnerauswahl);
+    WendeOrdnerauswahlAn();
+    Dokument.Geaendert = true;
+}
+
+void TMainForm::Oeffnen_GesamtvorlageClick() {
+    const auto gewaehlt = dialoge()->dateiOeffnen(QStringLiteral("Öffnen"),
+                                                  Arbeitsordner + kVorlagenordner + QStringLiteral("*.txt"),
+                                                  kGesamtvorlagenFilter);
+    if (!gewaehlt) return;
+    const QString pfad = QDir::toNativeSeparators(*gewaehlt);
+    if (QFileInfo(pfad).isFile()) {
+        if (const auto bytes = dateien::lies(pfad)) {
+            einfuegenForm_->ListBox1->clear();
+            einfuegenForm_->ListBox1->addItems(textzeilen::textZeilen(*bytes));
+        }
+    }
+    dialoge()->zeigeModal(*einfuegenForm_);
+}
+
+void TMainForm::EinfuegenformPaint() {
+    einfuegenForm_->Label2->setText(QStringLiteral("...") + pfade::dateiname(Dokument.Dateipfad));
+    if (AusgewaehlteZeile == -1) AusgewaehlteZeile = 0;
+    einfuegenForm_->Label4->setText(QString::number(AusgewaehlteZeile));
+}
+
+void TMainForm::EinfuegenListBox1MouseDown() {
+    einfuegenForm_->BitBtn1->setEnabled(false);
+}
+
+void TMainForm::EinfuegenListBox1MouseUp() {
+    QListWidget* liste = einfuegenForm_->ListBox1;
+    for (int i = 0; i < liste->count(); ++i) {
+        QListWidgetItem* eintrag = liste->item(i);
+        if (!eintrag->isSelected()) continue;
+        if (DatensatzOK(eintrag->text())) {
+            einfuegenForm_->BitBtn1->setEnabled(true);
+        } else {
+            dialoge()->nachricht(QStringLiteral("Diese Zeile ist nicht zum Übertragen geeignet: \r\n") +
+                                 u'"' + eintrag->text() + u'"');
+            eintrag->setSelected(false);
+        }
+    }
+}
+
+void TMainForm::EinfuegenBitBtn1Click() {
+    const int position = AusgewaehlteZeile;
+    QStringList gewaehlt;
+    const QListWidget* liste = einfuegenForm_->ListBox1;
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->item(i)->isSelected()) gewaehlt.append(liste->item(i)->text());
+    if (gewaehlt.isEmpty()) return;
+    Dokument.Geaendert = true;
+    RichEdit1->setPlainText(FuegeVorlagenzeilenEin(Anzeigezeilen(), position, gewaehlt).join(u'\n'));
+    MachRicheditMarkierungenNachBearbeitung();
+}
+
+// --- Blood group ---
+
+void TMainForm::Blutgruppeeingeben1Click() {
+    const QString vorgabe = BlutgruppenVorgabe(BlutgruppenLabel->text());
+    const auto antwort = dialoge()->eingabe(
+        QStringLiteral("Blutgruppe von: ") + Benutzername,
+        QStringLiteral("Eintrag in Datei: ") + pfade::dateiname(Dokument.Dateipfad), vorgabe);
+    const QString eintrag = BlutgruppenEintrag(antwort.value_or(vorgabe));
+    const QString schluessel = QStringLiteral("Blutgruppe");
+
+    if (IstVorlage() || Dokument.Dateipfad.isEmpty()) {
+        // A template stays as shipped; the blood group goes into the file Save As writes.
+        Dokument.Blutgruppe = eintrag;
+        BlutgruppenLabel->setText(BlutgruppenBeschriftung(eintrag));
+        BlutgruppenLabel->adjustSize();
+    } else {
+        // Throws when the file cannot be written: the user sees why, and nothing changes.
+        SchreibKopfWert(Dokument.Dateipfad, schluessel, eintrag);
+        if (!Dokument.Geaendert) {
+            BemerkungsFrage();
+            MachEs(Dokument.Dateipfad);
+        } else {
+            // Reloading would throw the unsaved rows away; the next save keeps the new value.
+            Dokument.Blutgruppe = LiesKopfWert(Dokument.Dateipfad, schluessel);
+            BlutgruppenLabel->setText(BlutgruppenBeschriftung(Dokument.Blutgruppe));
+            BlutgruppenLabel->adjustSize();
+        }
+    }
+    SetzePosBlutgruppenLabel();
+}
+
+// --- Settings dialog ---
+
+void TMainForm::Einstellungen1Click() {
+    dialoge()->zeigeModal(*einstellDlg_);
+}
+
+namespace {
+
+struct Farbschema {
+    qint32 fenster;
+    QList<QWidget*> flaechen;
+    QList<QListWidget*> listen;
+};
+
+void wendeAn(const Farbschema& schema) {
+    for (QWidget* flaeche : schema.flaechen)
+        setzeHintergrund(flaeche, schema.fenster);
+    for (QListWidget* liste : schema.listen)
+        setzeListenfarbe(liste, farben::kWindow);
+}
+
+} // namespace
+
+void TMainForm::EinstellButton1Click() {
+    FormFarbe = farben::kRot;
+    wendeAn({FormFarbe, {client, Panel1, PanelInfobereich}, {ListBox2}});
+    Schreib_String_in_Registry(kFormFarbe, QString::number(FormFarbe));
+    setzeTextfarbe(einstellDlg_->Label1, FormFarbe);
+    EinstellDlgPaint();
+}
+
+void TMainForm::EinstellButton2Click() {
+    FormFarbe = farben::kButtonFace;
+    wendeAn({FormFarbe, {client, Panel1, PanelInfobereich}, {ListBox1, ListBox2}});
+    Schreib_String_in_Registry(kFormFarbe, QString::number(FormFarbe));
+    setzeTextfarbe(einstellDlg_->Label1, FormFarbe);
+    EinstellDlgPaint();
+}
+
+void TMainForm::EinstellButton3Click() {
+    VerlaufFarbe = farben::kBlaugruen;
+    wendeAn({VerlaufFarbe, {verlaufForm_}, {verlaufForm_->ListBox1, verlaufForm_->ListBox2}});
+    Schreib_String_in_Registry(kVerlaufFarbe, QString::number(VerlaufFarbe));
+    setzeTextfarbe(einstellDlg_->Label2, VerlaufFarbe);
+    EinstellDlgPaint();
+}
+
+void TMainForm::EinstellButton4Click() {
+    VerlaufFarbe = farben::kButtonFace;
+    wendeAn({VerlaufFarbe, {verlaufForm_}, {verlaufForm_->ListBox1, verlaufForm_->ListBox2}});
+    Schreib_String_in_Registry(kVerlaufFarbe, QString::number(VerlaufFarbe));
+    setzeTextfarbe(einstellDlg_->Label2, VerlaufFarbe);
+    EinstellDlgPaint();
+}
+
+void TMainForm::EinstellKurvenfarbeClick() {
+    if (const auto farbe = dialoge()->farbe(farben::alsQColor(KurvenFarbe)))
+        KurvenFarbe = farben::ausQColor(*farbe);
+    // Written even when the picker was cancelled.
+    Schreib_String_in_Registry(kKurvenFarbe, QString::number(KurvenFarbe));
+    setzeTextfarbe(einstellDlg_->Label3, KurvenFarbe);
+    setzeTextfarbe(einstellDlg_->BitBtn1, KurvenFarbe);
+    einstellDlg_->update();
+}
+
+void TMainForm::EinstellNeuestesDatumLinksClick() {
+    NeuestesDatumLinks = einstellDlg_->NeuestesDatumLinksCheckBox->isChecked();
+    Schreib_Integer_in_Registry(kNeuestesDatumLinks,
+                                NeuestesDatumLinks ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TMainForm::EinstellInfotextImBrowserAnzeigenClick() {
+    InfotextImBrowserAnzeigen = einstellDlg_->InfotextImBrowserAnzeigenCheckBox->isChecked();
+    Schreib_Integer_in_Registry(kInfotextImBrowserAnzeigen,
+                                InfotextImBrowserAnzeigen ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TMainForm::EinstellDlgPaint() {
+    // A grey scheme shows its label in black rather than in the button face colour.
+    const QColor knopfflaeche = farben::alsQColor(farben::kButtonFace);
+    for (QLabel* label : {einstellDlg_->Label1, einstellDlg_->Label2})
+        if (label->palette().color(QPalette::WindowText) == knopfflaeche)
+            setzeTextfarbe(label, farben::kSchwarz);
+    einstellDlg_->update();
+}
+
+// --- Help and about ---
+
+void TMainForm::HilfeThemenClick() {
+    const QString pfad = pfade::mitTrenner(Arbeitsordner) + kVeltaroHilfe;
+    if (QFileInfo(pfad).isFile())
+        dialoge()->systemOeffnen(pfad);
+    else
+        dialoge()->nachricht(QStringLiteral("Die Datei: ") + kVeltaroHilfe +
+                             QStringLiteral(" existiert nicht mehr!"));
+}
+
+void TMainForm::InfoueberClick() {
+    dialoge()->zeigeModal(*aboutBox_);
+}
+
+// --- Moving the window, screen orientation, gestures ---
+
+bool TMainForm::HintergrundMouseDown(QWidget* bereich, QEvent* ereignis) {
+    const auto* maus = static_cast<QMouseEvent*>(ereignis);
+    // A press that a control on the area passed on belongs to that control, not to the background.
+    if (bereich->childAt(maus->position().toPoint())) return false;
+    RichEdit1->setFocus();
+    if (maus->button() != Qt::LeftButton) return false;
+    if (QWindow* fenster = windowHandle()) fenster->startSystemMove();
+    return true;
+}
+
+void TMainForm::Timer1Timer() {
+    if (const QScreen* bildschirm = screen()) WendeBildschirmlageAn(bildschirm->geometry().size());
+}
+
+void TMainForm::WendeBildschirmlageAn(const QSize& bildschirm) {
+    const bool mitMaximieren = bildschirm.width() >= bildschirm.height();
+    if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) == mitMaximieren) return;
+    Qt::WindowFlags knoepfe = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint;
+    if (mitMaximieren) knoepfe |= Qt::WindowMaximizeButtonHint;
+    // New window flags hide a window; it comes back where it was.
+    const bool sichtbar = isVisible();
+    const QPoint lage = pos();
+    setWindowFlags(knoepfe);
+    if (sichtbar) {
+        move(lage);
+        show();
+    }
+}
+
+bool TMainForm::FormGesture(QEvent* ereignis) {
+    auto* geste = static_cast<QGestureEvent*>(ereignis);
+    auto* zoom = static_cast<QPinchGesture*>(geste->gesture(Qt::PinchGesture));
+    if (!zoom) return false;
+    geste->accept(zoom);
+    // One toggle per pinch: a pinch reports many steps, and toggling at each would
+    // flip the window back and forth.
+    if (zoom->state() == Qt::GestureFinished)
+        QMetaObject::invokeMethod(
+            this, [this] { isMaximized() ? showNormal() : showMaximized(); }, Qt::QueuedConnection);
+    return true;
+}

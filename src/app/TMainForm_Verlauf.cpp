@@ -1,4 +1,149 @@
 // The trend chart: catalogue of all values, the choice dialog, the page in the browser.
+#include "app/Farben.h"
 #include "app/TMainForm.h"
+#include "chart/Verlaufskatalog.h"
+#include "chart/Verlaufsseite.h"
+#include "dialogs/TVerlaufForm.h"
+#include "document/Infotext.h"
+#include "document/Referenzbereich.h"
+#include "platform/Dateien.h"
+#include "platform/Fehler.h"
+#include "platform/widgets/Dialoge.h"
+#include "storage/Einstellungen.h"
+#include "storage/Katalog.h"
 
-void TMainForm::verbindeVerlauf() {}
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSet>
+
+namespace {
+
+// The catalogue judges every row once and then again per out-of-range test, so a
+// malformed range would be reported over and over; each message is shown once per build.
+class EinmalMelder : public AuswertungsMelder {
+public:
+    explicit EinmalMelder(TDialoge* dialoge) : dialoge_(dialoge) {}
+    void meldung(const QString& text) override {
+        if (gezeigt_.contains(text)) return;
+        gezeigt_.insert(text);
+        if (dialoge_) dialoge_->information(text);
+    }
+
+private:
+    TDialoge* dialoge_;
+    QSet<QString> gezeigt_;
+};
+
+void zeigeMeldungen(TDialoge* dialoge, const QList<VerlaufsMeldung>& meldungen) {
+    for (const VerlaufsMeldung& m : meldungen) {
+        if (m.art == VerlaufsMeldung::Art::Information)
+            dialoge->information(m.text);
+        else
+            dialoge->nachricht(m.text);
+    }
+}
+
+// The info file's text as the page shows it: its paragraphs joined by CR LF.
+std::optional<QString> infotextAlsText(const QString& arbeitsordner, const QString& untersuchung) {
+    const QString pfad = InfoDateipfad(arbeitsordner, untersuchung);
+    if (!QFileInfo(pfad).isFile()) return std::nullopt;
+    const auto bytes = dateien::lies(pfad);
+    if (!bytes) throw VeltaroFehler::nichtOeffenbar(pfad);
+    QStringList absaetze;
+    for (const Infoabsatz& absatz : LiesInfotext(*bytes)) {
+        QString text;
+        for (const Infoabschnitt& abschnitt : absatz)
+            text += abschnitt.text;
+        absaetze << text;
+    }
+    return absaetze.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+void TMainForm::verbindeVerlauf() {
+    connect(BtnVerlaufsdiagrammErstellen, &QPushButton::clicked, this,
+            &TMainForm::BtnVerlaufsdiagrammErstellenClick);
+}
+
+void TMainForm::BtnVerlaufsdiagrammErstellenClick() {
+    if (!verlaufForm_) return;
+    if (Dokument.Geaendert) {
+        if (dialoge()->frage(QStringLiteral("Möchten Sie die Datei speichern?"))) {
+            SpeichernClick();
+            // The chart covers every year: the file list shows all folders.
+            Ordnerauswahl1Click();
+            ListBox1->setCurrentRow(0);
+            ListBox1->clearSelection();
+            if (ListBox1->count() > 0) ListBox1->item(0)->setSelected(true);
+            ListBox1Click();
+        } else {
+            SpeichernAbbruch();
+        }
+    }
+
+    const QFontMetrics masse(verlaufForm_->Label4->font());
+    verlaufForm_->Label4->setText(
+        Ordnerbeschriftung(Lies_String_aus_Registry(einstellung::kOrdnerauswahl),
+                           [&masse](const QString& text) { return masse.horizontalAdvance(text); }));
+
+    ListeDieWerteAuf();
+
+    verlaufForm_->MarkierteZeileLabel->setText(MarkierteUntersuchung(AusgewaehlterText));
+    connect(verlaufForm_, &TVerlaufForm::DiagrammErstellen, this, &TMainForm::VerlaufsdiagrammErstellen,
+            Qt::UniqueConnection);
+    verlaufForm_->ErsterPaintAusstehend = true;
+    dialoge()->zeigeModal(*verlaufForm_);
+    verlaufForm_->ErsterPaintAusstehend = false;
+}
+
+void TMainForm::ListeDieWerteAuf() {
+    VerlaufsDateien.clear();
+    verlaufForm_->fuelle({}, {}, {}, {});
+
+    QStringList dateiliste;
+    for (int i = 0; i < ListBox2->count(); ++i)
+        dateiliste << ListBox2->item(i)->text();
+    VerlaufsDateien = KatalogDateien(dateiliste, Katalogordner());
+
+    EinmalMelder melder(dialoge());
+    const TVerlaufsKatalog katalog = ErstelleVerlaufskatalog(VerlaufsDateien, Benutzername, &melder);
+    verlaufForm_->fuelle(katalog.AuffaelligeUntersuchungen, katalog.Untersuchungen, katalog.AlleWerte,
+                         katalog.AuffaelligeZeilen);
+}
+
+void TMainForm::VerlaufsdiagrammErstellen() {
+    TVerlaufForm& dialog = *verlaufForm_;
+    const QStringList auswahl = dialog.Auswahl();
+    // Without a chosen test there is no chart: no empty page is written over an earlier one.
+    if (auswahl.isEmpty()) return;
+
+    VerlaufsseitenEingabe eingabe;
+    eingabe.BenutzerName = Benutzername;
+    eingabe.GewaehlteZeilen = dialog.Memo1;
+    eingabe.Auswahl = auswahl;
+    eingabe.InfotextAnzeigen = InfotextImBrowserAnzeigen;
+    eingabe.LiesInfotext = [this](const QString& untersuchung) {
+        return infotextAlsText(Arbeitsordner, untersuchung);
+    };
+    eingabe.KurvenFarbe = static_cast<quint32>(KurvenFarbe);
+    eingabe.NeuestesDatumLinks = NeuestesDatumLinks;
+    eingabe.systemfarbe = [](quint32 index) {
+        return static_cast<quint32>(
+            farben::ausQColor(farben::alsQColor(static_cast<qint32>(index | 0x80000000u))));
+    };
+
+    QList<VerlaufsMeldung> meldungen;
+    QString seite;
+    try {
+        seite = SchreibeVerlaufsseite(eingabe, HtmlVerzeichnispfad, DatenSpeicherOrt, meldungen);
+    } catch (const VeltaroFehler&) {
+        // What was reported before the failure is still shown, then the error box.
+        zeigeMeldungen(dialoge(), meldungen);
+        throw;
+    }
+    zeigeMeldungen(dialoge(), meldungen);
+    dialog.Jahrestext = ErstelleJahresordnerstr(dialog.Memo1).Text;
+    dialoge()->systemOeffnen(seite);
+}

@@ -49,7 +49,13 @@ qint64 abrundenAufZehner(qint64 s) {
     const qint64 zehn = ganz(10);
     qint64 q = s / zehn;
     if (s % zehn < 0) --q;
-    return q * zehn;
+    return klemme(static_cast<__int128>(q) * zehn);
+}
+
+// Differences of two held values: values at the ends of the range (a number such as
+// 1e30) must not overflow.
+qint64 abstandVon(qint64 a, qint64 b) {
+    return klemme(static_cast<__int128>(a) - b);
 }
 
 qint64 ganzerTeil(qint64 s) {
@@ -233,8 +239,8 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         const qint64 hochZahl = zahlOderFehler(hochText);
         haengeAn(hoch, skriptZahl(hochZahl));
         haengeAn(rotOben, skriptZahl(oben));
-        unten = (oben - hochZahl >= ganz(20) && kleinster > ganz(20)) ? QStringLiteral("20")
-                                                                      : QStringLiteral("0");
+        unten = (abstandVon(oben, hochZahl) >= ganz(20) && kleinster > ganz(20)) ? QStringLiteral("20")
+                                                                                 : QStringLiteral("0");
         haengeAn(rotUnten, unten);
     };
 
@@ -391,7 +397,7 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         if (n > 1) rotOben = (erstes + u',').repeated(n);
 
         // Bring the axis down towards the range, and up to the largest value.
-        const qint64 abstand = oben - obereGrenze;
+        const qint64 abstand = abstandVon(oben, obereGrenze);
         if (abstand > ganz(200))
             oben -= ganz(200);
         else if (abstand > ganz(100))
@@ -402,8 +408,8 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
             oben -= ganz(30);
         else if (abstand > ganz(20))
             oben -= ganz(20);
-        if (oben - obereGrenze > ganz(10)) oben -= ganz(10);
-        if (oben - ganz(2) < groesster) {
+        if (abstandVon(oben, obereGrenze) > ganz(10)) oben -= ganz(10);
+        if (abstandVon(oben, ganz(2)) < groesster) {
             oben = groesster >= ganz(5) ? klemme(static_cast<__int128>(groesster) + ganz(20)) : groesster;
             rotOben = QStringList(n, skriptZahl(oben)).join(u',');
         }

@@ -9,6 +9,7 @@
 #include <QCollator>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
@@ -39,6 +40,8 @@ struct GeleseneZeile {
     QString eintrag;
     bool normal = true;
     QStringList meldungen;
+    int nummer = 0;
+    bool gemessen = true;
 };
 
 } // namespace
@@ -147,6 +150,11 @@ TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QStri
     katalog.Dateien = dateien;
     TSortierteListe untersuchungen, auffaellige;
     QList<GeleseneZeile> zeilen;
+    // Each distinct test name gets a number; the sorted lists (whose comparison is slow)
+    // see every name only once.
+    QHash<QString, int> nummern;
+    QStringList namen;
+    std::vector<bool> inListe, inAuffaelligen;
 
     // Pass 1: every row read and judged once.
     for (const QString& pfad : dateien) {
@@ -156,20 +164,31 @@ TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QStri
         for (const QString& dateizeile : textzeilen::tabellenZeilen(*bytes)) {
             if (trimme(dateizeile).isEmpty() || !IstZeilenzeile(dateizeile)) continue;
             const TMesswertZeile z = ZeileAusDateizeile(dateizeile);
-            GeleseneZeile g{trimme(z.Untersuchung), trimme(z.Messwert), Verlaufseintrag(quelle, z), true, {}};
+            GeleseneZeile g{trimme(z.Untersuchung), trimme(z.Messwert), Verlaufseintrag(quelle, z), true, {}, 0};
             SammelnderMelder sammler;
             g.normal = IstWertNormal(g.wert, z.Referenzbereich, &sammler);
             g.meldungen = sammler.meldungen;
             if (melder)
                 for (const QString& m : g.meldungen)
                     melder->meldung(m);
-            const bool gemessen = g.wert != u"0";
-            if (gemessen) {
-                katalog.AlleWerte.append(g.eintrag);
-                untersuchungen.Add(g.untersuchung);
+            auto nummer = nummern.constFind(g.untersuchung);
+            if (nummer == nummern.cend()) {
+                nummer = nummern.insert(g.untersuchung, namen.size());
+                namen.append(g.untersuchung);
+                inListe.push_back(false);
+                inAuffaelligen.push_back(false);
             }
-            if (gemessen && !g.normal) {
-                auffaellige.Add(g.untersuchung);
+            g.nummer = *nummer;
+            // "0" is not measured and "?" left open: neither has a place on a chart.
+            g.gemessen = g.wert != u"0" && !g.wert.contains(u'?');
+            if (g.gemessen) {
+                katalog.AlleWerte.append(g.eintrag);
+                if (!inListe[g.nummer]) untersuchungen.Add(g.untersuchung);
+                inListe[g.nummer] = true;
+            }
+            if (g.gemessen && !g.normal) {
+                if (!inAuffaelligen[g.nummer]) auffaellige.Add(g.untersuchung);
+                inAuffaelligen[g.nummer] = true;
                 katalog.AuffaelligeZeilen.append(g.eintrag);
             }
             zeilen.append(std::move(g));
@@ -178,15 +197,17 @@ TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QStri
     katalog.Untersuchungen = untersuchungen.Eintraege();
     katalog.AuffaelligeUntersuchungen = auffaellige.Eintraege();
 
-    // Pass 2: per out-of-range test, the in-range rows of that test join its store. The
-    // judging is the same as in pass 1, so its result and messages are taken from there.
+    // Pass 2: per out-of-range test, the in-range rows of every test whose name contains
+    // it join its store, in reading order. The judging is the same as in pass 1, so its
+    // result and messages are taken from there.
+    std::vector<char> passt(namen.size());
     for (const QString& name : katalog.AuffaelligeUntersuchungen) {
+        for (int i = 0; i < namen.size(); ++i) passt[i] = namen[i].contains(name);
         for (const GeleseneZeile& g : zeilen) {
             if (melder)
                 for (const QString& m : g.meldungen)
                     melder->meldung(m);
-            if (g.normal && g.untersuchung.contains(name) && g.wert != u"0")
-                katalog.AuffaelligeZeilen.append(g.eintrag);
+            if (g.normal && g.gemessen && passt[g.nummer]) katalog.AuffaelligeZeilen.append(g.eintrag);
         }
     }
     return katalog;
@@ -200,7 +221,7 @@ QStringList ZeilenDerUntersuchung(const QStringList& speicher, const QString& un
 }
 
 QString MarkierteUntersuchung(const QString& ausgewaehlterText) {
-    const qsizetype gleich = ausgewaehlterText.indexOf(u'=');
+    const qsizetype gleich = NamensendeInAnzeige(ausgewaehlterText);
     return trimme(gleich >= 0 ? ausgewaehlterText.left(gleich) : ausgewaehlterText);
 }
 

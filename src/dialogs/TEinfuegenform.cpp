@@ -8,18 +8,31 @@ using namespace dialogbau;
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+
+void TVorlagenliste::mousePressEvent(QMouseEvent* ereignis) {
+    QListWidget::mousePressEvent(ereignis);
+    emit MouseDown();
+}
+
+void TVorlagenliste::mouseReleaseEvent(QMouseEvent* ereignis) {
+    QListWidget::mouseReleaseEvent(ereignis);
+    emit MouseUp();
+}
 
 TEinfuegenform::TEinfuegenform(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Einfuegenform"));
     setWindowTitle(QString());
     fest(this, 820, 560);
-    Label5 = platziere<QLabel>(this, 16, 10, 780, 18,
-                               QStringLiteral("Markieren Sie mit der linken Maustaste die Zeilen, die Sie einfügen möchten."));
-    Label6 = platziere<QLabel>(this, 16, 28, 780, 18,
-                               QStringLiteral("Mit der Taste [Strg] und der linken Maustaste markieren Sie mehrere Zeilen."));
-    ListBox1 = platziere<QListWidget>(this, 16, 52, 788, 400);
+    Label5 = platziere<QLabel>(
+        this, 16, 10, 780, 18,
+        QStringLiteral("Markieren Sie mit der linken Maustaste die Zeilen, die Sie einfügen möchten."));
+    Label6 = platziere<QLabel>(
+        this, 16, 28, 780, 18,
+        QStringLiteral("Mit der Taste [Strg] und der linken Maustaste markieren Sie mehrere Zeilen."));
+    ListBox1 = platziere<TVorlagenliste>(this, 16, 52, 788, 400);
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Label1 = platziere<QLabel>(this, 16, 460, 160, 18, QStringLiteral("Aktuelles Dokument: "));
     Label2 = platziere<QLabel>(this, 176, 460, 620, 18, QStringLiteral("..."));

@@ -1,13 +1,19 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
+#include <functional>
 
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-// Chooses the test whose trend chart is drawn.
+// The folder label of the dialog: which folders the catalogue covers, from the stored
+// folder choice. `breite` measures a text in pixels in the label's font.
+QString Ordnerbeschriftung(const QString& ordnerauswahl, const std::function<int(const QString&)>& breite);
+
+// Chooses the test whose trend chart is drawn: the tests at least once outside their
+// range on the left, all tests on the right. The main window fills the lists and the
+// stores; the chart itself is made by whoever listens to DiagrammErstellen.
 class TVerlaufForm : public QDialog {
     Q_OBJECT
 public:
@@ -21,5 +27,45 @@ public:
     QListWidget* ListBox2;
     QPushButton* OKBtn;
     QPushButton* Button2;
+    QPushButton* BitBtn1; // hidden, does nothing
     QLabel* MarkierteZeileLabel;
+
+    // Hidden stores: every counted catalogue line in reading order (Memo2), the lines of
+    // the chosen test (Memo1), and the lines of the tests ever outside their range.
+    QStringList Memo1;
+    QStringList Memo2;
+    QStringList AuffaelligeZeilen;
+
+    // True when the left list was clicked last; its choice is then the one charted.
+    bool LetzteListeLinks = false;
+    // Set just before the dialog is shown; the first paint preselects the marked test.
+    bool ErsterPaintAusstehend = false;
+    // The years of the last chart ("2015 bis 2016").
+    QString Jahrestext;
+
+    // Fills the lists for a new showing: the catalogue's out-of-range tests, all tests and
+    // the stores. The chosen lines of an earlier showing are gone.
+    void fuelle(const QStringList& auffaellige, const QStringList& alle, const QStringList& alleWerte,
+                const QStringList& auffaelligeZeilen);
+
+    void ListBox1Click();
+    void ListBox2Click();
+    void ListeSieAufAusListbox1();
+    void ListeSieAufAusListbox2();
+    void FormPaint();
+    void Button2Click();
+    // The chosen item of the list clicked last (at most one).
+    QStringList Auswahl() const;
+
+signals:
+    // The OK button or a double-click on a list: make the chart of the chosen test.
+    void DiagrammErstellen();
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    // Programmatic changes of the lists' selection are no clicks of the user.
+    bool waehltSelbst_ = false;
+    bool paintGeplant_ = false;
 };

@@ -41,7 +41,7 @@ QList<Markierung> Markierungen(const QStringList& zeilen, const QList<int>& RotL
     auto markiere = [&](int n, Markierung::Art art) {
         if (n < 1 || n > zeilen.size()) return;
         const QString& t = zeilen[n - 1];
-        const int gleich = t.indexOf(u'=');
+        const int gleich = NamensendeInAnzeige(t);
         const int ref = t.indexOf(QStringLiteral("Ref.="));
         const int laenge = ref - gleich - (art == Markierung::Rot ? 1 : 2);
         if (gleich < 0 || ref < 0 || laenge <= 0) return;

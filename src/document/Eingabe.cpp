@@ -7,7 +7,9 @@ namespace eingabe {
 
 namespace {
 
-bool istZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
+bool istZiffer(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 bool nurZiffern(const QString& text) {
     if (text.isEmpty()) return false;
@@ -21,7 +23,8 @@ bool nurZiffern(const QString& text) {
 std::optional<int> zahl(const QString& text) {
     if (!nurZiffern(text)) return std::nullopt;
     qsizetype i = 0;
-    while (i + 1 < text.size() && text[i] == u'0') ++i;
+    while (i + 1 < text.size() && text[i] == u'0')
+        ++i;
     const QString ziffern = text.mid(i);
     if (ziffern.size() > 9) return 1000000000;
     return ziffern.toInt();
@@ -57,7 +60,8 @@ Wertpruefung PruefeMesswert(const QString& untersuchung, const QString& wert) {
     for (int g = 0; g < 3; ++g) {
         const Blutzellgruppe& gr = gruppe(g);
         bool trifft = false;
-        for (const QString& s : gr.schluessel) trifft = trifft || name.contains(s);
+        for (const QString& s : gr.schluessel)
+            trifft = trifft || name.contains(s);
         if (!trifft) continue;
 
         QString kopie = wert;
@@ -79,22 +83,13 @@ QString Einheitsfrage(const QString& untersuchung) {
 }
 
 Messwertfeld NormalisiereMesswertfeld(const QString& eingabe) {
-    // Each rewrite of the field is looked at again, until nothing changes: "5.5.5"
-    // turns into "5,5,5" one point at a time.
-    Messwertfeld feld{eingabe, false};
-    for (;;) {
-        QString text = textzeilen::trimme(feld.text);
-        const qsizetype minus = text.indexOf(u'-');
-        bool zuruecksetzen = minus > 0 || text.isEmpty();
-        if (!zuruecksetzen) {
-            if (const qsizetype punkt = text.indexOf(u'.'); punkt >= 0) text[punkt] = u',';
-            for (QChar c : text)
-                if (!(istZiffer(c) || c == u'+' || c == u',' || c == u'-')) zuruecksetzen = true;
-        }
-        if (zuruecksetzen) return {QStringLiteral("0"), true};
-        if (text == feld.text) return feld;
-        feld.text = text;
-    }
+    QString text = textzeilen::trimme(eingabe);
+    // Only the first "-" is looked at: a sign stands first.
+    if (text.indexOf(u'-') > 0 || text.isEmpty()) return {QStringLiteral("0"), true};
+    if (const qsizetype punkt = text.indexOf(u'.'); punkt >= 0) text[punkt] = u',';
+    for (QChar c : text)
+        if (!(istZiffer(c) || c == u'+' || c == u',' || c == u'-')) return {QStringLiteral("0"), true};
+    return {text, false};
 }
 
 QString WertFuersEingabefeld(const QString& messwert) {
@@ -154,8 +149,8 @@ Einfuegeposition PruefeEinfuegeposition(const QString& antwort, int zeilenzahl) 
         return {std::nullopt,
                 QStringLiteral("Fehler in Eingabe!   ") + text + QStringLiteral("   Nur Zahlen erlaubt!")};
     if (*position > zeilenzahl)
-        return {std::nullopt,
-                QStringLiteral("Fehler in Eingabe!   ") + text + QStringLiteral("   Eingegebene Zahl ist zu hoch!")};
+        return {std::nullopt, QStringLiteral("Fehler in Eingabe!   ") + text +
+                                  QStringLiteral("   Eingegebene Zahl ist zu hoch!")};
     return {position, {}};
 }
 
@@ -169,20 +164,26 @@ QString NormalisiereMonat(const QString& eingabe) {
     return text;
 }
 
-bool IstSchaltjahr(int jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
+bool IstSchaltjahr(int jahr) {
+    return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+}
 
 int TageImMonat(int monat, std::optional<int> jahr) {
     switch (monat) {
-    case 2: return !jahr || IstSchaltjahr(*jahr) ? 29 : 28;
+    case 2:
+        return !jahr || IstSchaltjahr(*jahr) ? 29 : 28;
     case 4:
     case 6:
     case 9:
-    case 11: return 30;
-    default: return 31;
+    case 11:
+        return 30;
+    default:
+        return 31;
     }
 }
 
-QString NormalisiereTag(const QString& eingabe, bool datumGeladen, const QString& monatText, const QString& jahrText) {
+QString NormalisiereTag(const QString& eingabe, bool datumGeladen, const QString& monatText,
+                        const QString& jahrText) {
     QString tag = eingabe;
     if (tag.isEmpty() || tag.size() > 3 || !nurZiffern(tag)) tag = QStringLiteral("1");
     if (tag.size() == 1) tag.prepend(u'0');

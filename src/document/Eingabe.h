@@ -24,7 +24,8 @@ Wertpruefung PruefeMesswert(const QString& untersuchung, const QString& wert);
 QString Einheitsfrage(const QString& untersuchung);
 
 inline const QString kEingabeHilfe = QStringLiteral("Eingabe-Hilfe.pdf");
-inline const QString kEingabeHilfeFehlt = QStringLiteral("Die Datei: Eingabe-Hilfe.pdf existiert nicht mehr!");
+inline const QString kEingabeHilfeFehlt =
+    QStringLiteral("Die Datei: Eingabe-Hilfe.pdf existiert nicht mehr!");
 
 // The value field keeps a plain decimal number with a decimal comma: blanks and
 // control characters go from both ends, a "." becomes ",", anything else that is

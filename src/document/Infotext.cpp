@@ -9,27 +9,55 @@
 
 namespace {
 
-bool istBlankOderTab(QChar c) { return c == u' ' || c == u'\t'; }
+bool istBlankOderTab(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 QString ohneBlankUndTab(const QString& text) {
     qsizetype anfang = 0, ende = text.size();
-    while (anfang < ende && istBlankOderTab(text[anfang])) ++anfang;
-    while (ende > anfang && istBlankOderTab(text[ende - 1])) --ende;
+    while (anfang < ende && istBlankOderTab(text[anfang]))
+        ++anfang;
+    while (ende > anfang && istBlankOderTab(text[ende - 1]))
+        --ende;
     return text.mid(anfang, ende - anfang);
 }
 
-char16_t kleinAZ(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c; }
+char16_t kleinAZ(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+}
 
 // --- RTF ---
 
 // Groups whose text is no part of what the reader sees (tables of fonts, colours and
 // styles, document properties, pictures, headers and footers).
 const QSet<QByteArray>& unsichtbareGruppen() {
-    static const QSet<QByteArray> woerter{
-        "fonttbl",   "colortbl", "stylesheet", "info",    "pict",    "header",    "headerl",   "headerr",
-        "headerf",   "footer",   "footerl",    "footerr", "footerf", "listtable", "listoverridetable",
-        "revtbl",    "rsidtbl",  "filetbl",    "xmlnstbl", "object", "nonshppict", "themedata",
-        "generator", "latentstyles", "datastore", "colorschememapping", "fldinst"};
+    static const QSet<QByteArray> woerter{"fonttbl",
+                                          "colortbl",
+                                          "stylesheet",
+                                          "info",
+                                          "pict",
+                                          "header",
+                                          "headerl",
+                                          "headerr",
+                                          "headerf",
+                                          "footer",
+                                          "footerl",
+                                          "footerr",
+                                          "footerf",
+                                          "listtable",
+                                          "listoverridetable",
+                                          "revtbl",
+                                          "rsidtbl",
+                                          "filetbl",
+                                          "xmlnstbl",
+                                          "object",
+                                          "nonshppict",
+                                          "themedata",
+                                          "generator",
+                                          "latentstyles",
+                                          "datastore",
+                                          "colorschememapping",
+                                          "fldinst"};
     return woerter;
 }
 
@@ -82,26 +110,39 @@ private:
             if (ok) zeichen(textkodierung::ausWindows1252(QByteArray(1, char(wert)))[0]);
             break;
         }
-        case '*': z_.unsichtbar = true; break;
+        case '*':
+            z_.unsichtbar = true;
+            break;
         case '{':
         case '}':
-        case '\\': zeichen(QChar::fromLatin1(c)); break;
-        case '~': zeichen(QChar(0x00A0)); break;
-        case '_': zeichen(QChar(u'-')); break;
+        case '\\':
+            zeichen(QChar::fromLatin1(c));
+            break;
+        case '~':
+            zeichen(QChar(0x00A0));
+            break;
+        case '_':
+            zeichen(QChar(u'-'));
+            break;
         case '\r':
-        case '\n': neuerAbsatz(); break;
-        default: break; // "\-" (optional hyphen) and unknown symbols show nothing
+        case '\n':
+            neuerAbsatz();
+            break;
+        default:
+            break; // "\-" (optional hyphen) and unknown symbols show nothing
         }
     }
 
     void steuerwort() {
         const qsizetype anfang = i_;
-        while (i_ < b_.size() && std::isalpha(static_cast<unsigned char>(b_[i_]))) ++i_;
+        while (i_ < b_.size() && std::isalpha(static_cast<unsigned char>(b_[i_])))
+            ++i_;
         const QByteArray wort = b_.mid(anfang, i_ - anfang);
         std::optional<int> zahl;
         const qsizetype zahlAnfang = i_;
         if (i_ < b_.size() && b_[i_] == '-') ++i_;
-        while (i_ < b_.size() && std::isdigit(static_cast<unsigned char>(b_[i_]))) ++i_;
+        while (i_ < b_.size() && std::isdigit(static_cast<unsigned char>(b_[i_])))
+            ++i_;
         if (i_ > zahlAnfang) {
             bool ok = false;
             const int n = b_.mid(zahlAnfang, i_ - zahlAnfang).toInt(&ok);
@@ -140,9 +181,9 @@ private:
 
     static char16_t sonderzeichen(const QByteArray& wort) {
         static const std::pair<const char*, char16_t> tabelle[] = {
-            {"emdash", u'\u2014'},    {"endash", u'\u2013'},    {"bullet", u'\u2022'}, {"lquote", u'\u2018'},
-            {"rquote", u'\u2019'},    {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'},
-            {"emspace", u' '},        {"enspace", u' '},        {"qmspace", u' '}};
+            {"emdash", u'\u2014'}, {"endash", u'\u2013'},    {"bullet", u'\u2022'},    {"lquote", u'\u2018'},
+            {"rquote", u'\u2019'}, {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'}, {"emspace", u' '},
+            {"enspace", u' '},     {"qmspace", u' '}};
         for (const auto& [name, zeichen] : tabelle)
             if (wort == name) return zeichen;
         return 0;
@@ -177,18 +218,28 @@ private:
 
 void escape(QString& html, QChar c) {
     switch (c.unicode()) {
-    case u'&': html += QStringLiteral("&amp;"); break;
-    case u'<': html += QStringLiteral("&lt;"); break;
-    case u'>': html += QStringLiteral("&gt;"); break;
-    case u'"': html += QStringLiteral("&quot;"); break;
-    default: html += c;
+    case u'&':
+        html += QStringLiteral("&amp;");
+        break;
+    case u'<':
+        html += QStringLiteral("&lt;");
+        break;
+    case u'>':
+        html += QStringLiteral("&gt;");
+        break;
+    case u'"':
+        html += QStringLiteral("&quot;");
+        break;
+    default:
+        html += c;
     }
 }
 
 QString escaped(const QString& text) {
     QString html;
     html.reserve(text.size());
-    for (QChar c : text) escape(html, c);
+    for (QChar c : text)
+        escape(html, c);
     return html;
 }
 
@@ -205,7 +256,8 @@ QString absatzHtml(const Infoabsatz& absatz) {
     const QList<Webadresse> adressen = Webadressen(text);
     QList<int> link(text.size(), -1);
     for (int a = 0; a < adressen.size(); ++a)
-        for (int k = adressen[a].anfang; k < adressen[a].anfang + adressen[a].laenge; ++k) link[k] = a;
+        for (int k = adressen[a].anfang; k < adressen[a].anfang + adressen[a].laenge; ++k)
+            link[k] = a;
 
     QString html;
     QString schliessen;
@@ -218,7 +270,8 @@ QString absatzHtml(const Infoabsatz& absatz) {
             offenLink = link[k];
             const Infoabschnitt& format = absatz[offenStueck];
             if (offenLink >= 0) {
-                html += QStringLiteral("<a href=\"") + escaped(adressen[offenLink].ziel) + QStringLiteral("\">");
+                html +=
+                    QStringLiteral("<a href=\"") + escaped(adressen[offenLink].ziel) + QStringLiteral("\">");
                 schliessen.prepend(QStringLiteral("</a>"));
             }
             const std::pair<bool, const char*> tags[] = {
@@ -243,7 +296,8 @@ QString InfoName(const QString& untersuchung) {
 }
 
 QString InfoDateipfad(const QString& arbeitsordner, const QString& untersuchung) {
-    return arbeitsordner + QStringLiteral("Infos") + pfade::kTrenner + InfoName(untersuchung) + QStringLiteral(".txt");
+    return arbeitsordner + QStringLiteral("Infos") + pfade::kTrenner + InfoName(untersuchung) +
+           QStringLiteral(".txt");
 }
 
 QList<Infoabsatz> LiesInfotext(const QByteArray& bytes) {
@@ -261,16 +315,18 @@ QString InfotextHtml(const QList<Infoabsatz>& absaetze) {
     for (const Infoabsatz& absatz : absaetze) {
         const QString inhalt = absatzHtml(absatz);
         if (inhalt.isEmpty())
-            html += QStringLiteral("<p style=\"-qt-paragraph-type:empty; margin:0px; white-space:pre-wrap\"><br /></p>");
+            html += QStringLiteral(
+                "<p style=\"-qt-paragraph-type:empty; margin:0px; white-space:pre-wrap\"><br /></p>");
         else
-            html += QStringLiteral("<p style=\"margin:0px; white-space:pre-wrap\">") + inhalt + QStringLiteral("</p>");
+            html += QStringLiteral("<p style=\"margin:0px; white-space:pre-wrap\">") + inhalt +
+                    QStringLiteral("</p>");
     }
     return html + QStringLiteral("</body></html>");
 }
 
 QList<Webadresse> Webadressen(const QString& text) {
-    static const QString anfaenge[] = {QStringLiteral("http://"), QStringLiteral("https://"), QStringLiteral("www."),
-                                       QStringLiteral("mailto:")};
+    static const QString anfaenge[] = {QStringLiteral("http://"), QStringLiteral("https://"),
+                                       QStringLiteral("www."), QStringLiteral("mailto:")};
     static const QString endezeichen = QStringLiteral("<>\"\u201E\u201C\u201D\u00AB\u00BB\u2018\u2019");
     static const QString satzzeichen = QStringLiteral(".,;:!?'");
     QList<Webadresse> adressen;
@@ -303,7 +359,8 @@ QList<Webadresse> Webadressen(const QString& text) {
         if (ende - i > anfang->size()) {
             const QString adresse = text.mid(i, ende - i);
             const bool ohneSchema = anfang->compare(QStringLiteral("www."), Qt::CaseInsensitive) == 0;
-            adressen.append({int(i), int(ende - i), ohneSchema ? QStringLiteral("http://") + adresse : adresse});
+            adressen.append(
+                {int(i), int(ende - i), ohneSchema ? QStringLiteral("http://") + adresse : adresse});
             i = ende;
         } else {
             i += anfang->size();
@@ -312,13 +369,16 @@ QList<Webadresse> Webadressen(const QString& text) {
     return adressen;
 }
 
-QString MitLinks(const QString& text) { return absatzHtml(Infoabsatz{Infoabschnitt{text}}); }
+QString MitLinks(const QString& text) {
+    return absatzHtml(Infoabsatz{Infoabschnitt{text}});
+}
 
 // --- Lexicon ---
 
 QString KleinAZ(const QString& text) {
     QString klein = text;
-    for (QChar& c : klein) c = QChar(kleinAZ(c.unicode()));
+    for (QChar& c : klein)
+        c = QChar(kleinAZ(c.unicode()));
     return klein;
 }
 
@@ -327,9 +387,11 @@ QString WortAnSpalte(const QString& zeile, int spalte) {
     // Positions counted from 1, as the search is described: the start may stop on the
     // blank before the word, which the trim then removes.
     qsizetype anfang = spalte + 1;
-    while (anfang > 1 && !istBlankOderTab(zeile[anfang - 1])) --anfang;
+    while (anfang > 1 && !istBlankOderTab(zeile[anfang - 1]))
+        --anfang;
     qsizetype ende = spalte + 1;
-    while (ende <= zeile.size() && !istBlankOderTab(zeile[ende - 1])) ++ende;
+    while (ende <= zeile.size() && !istBlankOderTab(zeile[ende - 1]))
+        ++ende;
     return ohneBlankUndTab(zeile.mid(anfang - 1, ende - anfang));
 }
 
@@ -343,7 +405,8 @@ QString Lexikoneintrag(const QStringList& lexikon, const QString& wort) {
         const QString& eintrag = lexikon[z];
         if (eintrag.size() <= n || !istBlankOderTab(eintrag[n])) continue;
         qsizetype k = 0;
-        while (k < n && kleinAZ(eintrag[k].unicode()) == gesucht[k].unicode()) ++k;
+        while (k < n && kleinAZ(eintrag[k].unicode()) == gesucht[k].unicode())
+            ++k;
         if (k < n) continue;
         QString gezeigt = eintrag;
         gezeigt.replace(u'\t', u' ');
@@ -384,8 +447,8 @@ std::optional<Textauswahl> selectline(const QStringList& zeilen, int n) {
 
 QString StatusleistenHinweis(int abstand, const QString& bisher) {
     // The two halves of one hint text, split at its "|".
-    static const QString hinweis = QStringLiteral(
-        "Linke Seite: Synonym der Abkürzung an Mausposition | Rechte Seite: Übersetzung zu Abkürzung an Mausposition");
+    static const QString hinweis = QStringLiteral("Linke Seite: Synonym der Abkürzung an Mausposition | "
+                                                  "Rechte Seite: Übersetzung zu Abkürzung an Mausposition");
     const qsizetype strich = hinweis.indexOf(u'|');
     if (abstand < 400) return hinweis.left(strich);
     if (abstand > 400) return hinweis.mid(strich + 1);

@@ -14,6 +14,8 @@ namespace {
 
 const QString kSektion = QStringLiteral("Personendaten");
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kBenutzerName = QStringLiteral("BenutzerName");
+const QString kBlutgruppe = QStringLiteral("Blutgruppe");
 
 // The date text of a path: the ten characters before its last four (".tab").
 QString datumstextVon(const QString& pfad) {
@@ -28,6 +30,15 @@ QString trimmeIni(const QString& text) {
     while (anfang < ende && (text[anfang] == u' ' || text[anfang] == u'\t')) ++anfang;
     while (ende > anfang && (text[ende - 1] == u' ' || text[ende - 1] == u'\t')) --ende;
     return text.mid(anfang, ende - anfang);
+}
+
+// The reader takes a value out of a pair of enclosing quotes; a value that has such a
+// pair of its own gets one more, so that it reads back as it was.
+QString alsKopfwert(const QString& wert) {
+    const QString t = trimmeIni(wert);
+    const bool umschlossen =
+        t.size() >= 2 && (t.front() == u'"' || t.front() == u'\'') && t.back() == t.front();
+    return umschlossen ? u'"' + wert + u'"' : wert;
 }
 
 bool istSektionsanfang(const QString& zeile) { return trimmeIni(zeile).startsWith(u'['); }
@@ -61,10 +72,11 @@ void pruefePfadlaenge(const QString& pfad) {
                                 .arg(QDir::toNativeSeparators(pfad)));
 }
 
-void schreibeText(const QString& pfad, const QString& text) {
+// `rest` is appended as it is: bytes the program keeps without reading them.
+void schreibeText(const QString& pfad, const QString& text, const QByteArray& rest = {}) {
     pruefePfadlaenge(pfad);
     const QByteArray bytes = textkodierung::nachWindows1252OderFehler(text, QFileInfo(pfad).fileName());
-    dateien::schreibeSicher(pfad, bytes);
+    dateien::schreibeSicher(pfad, bytes + rest);
 }
 
 } // namespace
@@ -94,14 +106,23 @@ DateinameDatum DatumAusDateiname(const QString& pfad) {
     return datum;
 }
 
-bool IstZeilenzeile(const QString& zeile) { return zeile.contains(QStringLiteral("Wert=")); }
+bool IstZeilenzeile(const QString& zeile) {
+    // A header line is never a row, even when its value holds "Wert=" (a blood group
+    // typed as such): the next load would otherwise show it as an extra row. The key is
+    // trimmed like a test name, so that no row is ever written as a header line.
+    const qsizetype gleich = zeile.indexOf(u'=');
+    if (gleich >= 0)
+        for (const QString& kopf : {kBenutzerName, kBlutgruppe})
+            if (trimme(zeile.left(gleich)).compare(kopf, Qt::CaseInsensitive) == 0) return false;
+    return zeile.contains(QStringLiteral("Wert="));
+}
 
 TMesswertZeile ZeileAusDateizeile(const QString& zeile) {
     static const QString kWert = QStringLiteral("Wert="), kEinheit = QStringLiteral("Einheit="),
                          kRef = QStringLiteral("Ref.=");
     TMesswertZeile z;
     const qsizetype w = zeile.indexOf(kWert);
-    z.Untersuchung = trimme(zeile.left(qMax<qsizetype>(w, 0)));
+    z.Untersuchung = zeile.left(qMax<qsizetype>(w, 0));
     const QString rest1 = w >= 0 ? zeile.mid(w + kWert.size()) : zeile;
     // Lines the program writes have all three keys; for hand-made ones nothing is lost:
     // a missing key leaves its field empty and the text goes to the next field.
@@ -121,6 +142,12 @@ TMesswertZeile ZeileAusDateizeile(const QString& zeile) {
     } else {
         z.Einheit = rest2;
     }
+    // The display line separates its fields by tabs, and the view breaks lines at a line
+    // feed: in a field of a hand-made line either would move the text after it into
+    // another field or row (or into the header), so both read as blanks.
+    for (QString* feld : {&z.Untersuchung, &z.Messwert, &z.Einheit, &z.Referenzbereich})
+        feld->replace(u'\t', u' ').replace(u'\n', u' ');
+    z.Untersuchung = trimme(z.Untersuchung);
     z.Messwert = trimme(z.Messwert);
     z.Einheit = trimme(z.Einheit);
     return z;
@@ -136,25 +163,36 @@ QString BaueAnzeigezeile(const TMesswertZeile& z) {
            z.Referenzbereich + QString(21, u' ');
 }
 
+qsizetype NamensendeInAnzeige(const QString& anzeigezeile) {
+    // The display form puts a tab on both sides of its "=" (the name's tab is gone when
+    // the line was trimmed), so a test name may hold "=" of its own.
+    for (qsizetype i = anzeigezeile.indexOf(u'='); i >= 0; i = anzeigezeile.indexOf(u'=', i + 1)) {
+        const bool tabDavor = i == 0 || anzeigezeile[i - 1] == u'\t';
+        if (tabDavor && i + 1 < anzeigezeile.size() && anzeigezeile[i + 1] == u'\t') return i;
+    }
+    return anzeigezeile.indexOf(u'=');
+}
+
 std::optional<TMesswertZeile> ZeileAusAnzeige(const QString& anzeigezeile) {
     QString zeile = trimme(anzeigezeile);
     if (zeile.isEmpty()) return std::nullopt;
     TMesswertZeile z;
-    if (const qsizetype gleich = zeile.indexOf(u'='); gleich >= 0) {
+    if (const qsizetype gleich = NamensendeInAnzeige(zeile); gleich >= 0) {
         z.Untersuchung = zeile.left(gleich);
-        zeile = trimme(zeile.mid(gleich + 1));
+        zeile = zeile.mid(gleich + 1);
+        if (zeile.startsWith(u'\t')) zeile.remove(0, 1);
     } else {
         // Not a line the program builds; keep its text as the test name.
         z.Untersuchung = zeile;
         zeile.clear();
     }
-    // A missing tab leaves the field empty and the line as it is (so an empty unit,
-    // whose tab the trim above has eaten, still leaves the range in place).
+    // One tab ends each field, so an empty value or unit keeps its place. A missing tab
+    // leaves the field empty and the line as it is.
     auto feldBisTab = [&zeile]() {
         const qsizetype tab = zeile.indexOf(u'\t');
         if (tab < 0) return QString();
         QString feld = zeile.left(tab);
-        zeile = trimme(zeile.mid(tab + 1));
+        zeile = zeile.mid(tab + 1);
         return feld;
     };
     z.Messwert = feldBisTab();
@@ -187,7 +225,7 @@ QString LiesKopfWert(const QString& pfad, const QString& schluessel) {
 }
 
 QStringList SetzeKopfWertInZeilen(QStringList zeilen, const QString& schluessel, const QString& wert) {
-    const QString neueZeile = schluessel + u'=' + wert;
+    const QString neueZeile = schluessel + u'=' + alsKopfwert(wert);
     const auto bereich = sektionsbereich(zeilen);
     if (!bereich) {
         zeilen << u'[' + kSektion + u']' << neueZeile;
@@ -206,9 +244,13 @@ QStringList SetzeKopfWertInZeilen(QStringList zeilen, const QString& schluessel,
 }
 
 void SchreibKopfWert(const QString& pfad, const QString& schluessel, const QString& wert) {
-    const auto bytes = dateien::lies(pfad);
-    const QStringList zeilen = bytes ? textzeilen::textZeilen(*bytes, false) : QStringList();
-    schreibeText(pfad, SetzeKopfWertInZeilen(zeilen, schluessel, wert).join(kCrLf) + kCrLf);
+    const QByteArray bytes = dateien::lies(pfad).value_or(QByteArray());
+    // The value goes where the reader looks, before a byte 26; what follows that byte is
+    // kept as it was.
+    const QByteArray text = textzeilen::bisDateiende(bytes);
+    const QStringList zeilen = textzeilen::textZeilen(text);
+    schreibeText(pfad, SetzeKopfWertInZeilen(zeilen, schluessel, wert).join(kCrLf) + kCrLf,
+                 bytes.mid(text.size()));
 }
 
 TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage, const TTabellenDokument& vorher) {
@@ -227,8 +269,8 @@ TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage, c
     }
     const auto bytes = dateien::lies(Dateipfad);
     const QStringList kopf = bytes ? textzeilen::textZeilen(*bytes) : QStringList();
-    dok.Blutgruppe = KopfWertAusZeilen(kopf, QStringLiteral("Blutgruppe"));
-    dok.BenutzerName = KopfWertAusZeilen(kopf, QStringLiteral("BenutzerName"));
+    dok.Blutgruppe = KopfWertAusZeilen(kopf, kBlutgruppe);
+    dok.BenutzerName = KopfWertAusZeilen(kopf, kBenutzerName);
     if (!bytes || QFileInfo(Dateipfad).isDir()) return dok;
 
     dok.Gelesen = true;
@@ -244,9 +286,10 @@ TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage, c
 }
 
 QString TabellenDateiText(const QString& benutzerName, const QString& blutgruppe, const QStringList& anzeigezeilen) {
-    QString text = QStringLiteral("[Personendaten]") + kCrLf + QStringLiteral("BenutzerName=") + benutzerName + kCrLf;
+    QString text =
+        QStringLiteral("[Personendaten]") + kCrLf + kBenutzerName + u'=' + alsKopfwert(benutzerName) + kCrLf;
     // Kept across saves; the header reader finds it anywhere in the section.
-    if (!blutgruppe.isEmpty()) text += QStringLiteral("Blutgruppe=") + blutgruppe + kCrLf;
+    if (!blutgruppe.isEmpty()) text += kBlutgruppe + u'=' + alsKopfwert(blutgruppe) + kCrLf;
     text += QStringLiteral(" ") + kCrLf;
     for (const QString& anzeige : anzeigezeilen)
         if (const auto zeile = ZeileAusAnzeige(anzeige)) text += Dateizeile(*zeile) + kCrLf;

@@ -57,10 +57,15 @@ void SchreibTabellenDatei(const QString& benutzerName, const QString& blutgruppe
 
 // The display form: name, tab, "=", tab, value, tab, unit, tab, "Ref.=" + range, 21 blanks.
 QString BaueAnzeigezeile(const TMesswertZeile& zeile);
-// Parses a display line back; a blank line gives no row.
+// Parses a display line back; a blank line gives no row. Empty fields keep their place,
+// and a test name may hold "=".
 std::optional<TMesswertZeile> ZeileAusAnzeige(const QString& anzeigezeile);
+// Where the test name of a display line ends: the "=" with a tab on both sides (or at
+// the start of a trimmed line), else the first "="; -1 without "=".
+qsizetype NamensendeInAnzeige(const QString& anzeigezeile);
 
-// A row line of a table file ("Name  Wert=...  Einheit=...  Ref.=  ...").
+// A row line of a table file ("Name  Wert=...  Einheit=...  Ref.=  ..."); the header's
+// own key lines never are. A tab or line feed inside a field reads as a blank.
 bool IstZeilenzeile(const QString& zeile);
 TMesswertZeile ZeileAusDateizeile(const QString& zeile);
 QString Dateizeile(const TMesswertZeile& zeile);

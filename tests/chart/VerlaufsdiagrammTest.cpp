@@ -305,6 +305,22 @@ const Fehlerfall kFehlerfaelle[] = {
 INSTANTIATE_TEST_SUITE_P(Verlauf, Fehler, ::testing::ValuesIn(kFehlerfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Numbers far beyond any lab value (a mistyped exponent) are held at the ends of the
+// range; the axis arithmetic must neither overflow nor fail.
+TEST(Verlaufsdiagramm, RiesigeZahlenGebenEinDiagramm) {
+    QList<VerlaufsMeldung> meldungen;
+    const VerlaufsDiagramm d = ErzeugeVerlaufsdiagramm({zeile("01_01_2017", "-1e30", "  1 - 2"),
+                                                        zeile("02_01_2017", "5", "  > 1e30"),
+                                                        zeile("03_01_2017", "1e30", "  1 - 1e30")},
+                                                       VerlaufsEinstellungen{}, meldungen);
+    EXPECT_EQ(meldungen, QList<VerlaufsMeldung>{});
+    ASSERT_TRUE(d.Erzeugt);
+    EXPECT_EQ(d.Oben, "922337203685477.5807");
+    EXPECT_EQ(d.Unten, "0");
+    EXPECT_EQ(d.Hoch, "2,2,922337203685477.5807");
+    EXPECT_EQ(d.RotOben, "922337203685477.5807,922337203685477.5807,922337203685477.5807");
+}
+
 TEST(Kurvenfarbe, WindowsFarbeAlsCss) {
     EXPECT_EQ(KurvenfarbeAlsCss(255), "#FF0000");
     EXPECT_EQ(KurvenfarbeAlsCss(65535), "#FFFF00");

@@ -109,6 +109,7 @@ TEST(Jahresordner, JahreDerGewaehltenZeilen) {
 
 TEST(MarkierteUntersuchung, TestnameVorDemGleichheitszeichen) {
     EXPECT_EQ(MarkierteUntersuchung(u"Hämoglobin\t=\t14,2\tg/dl\tRef.=12 - 16 "_qs), u"Hämoglobin"_qs);
+    EXPECT_EQ(MarkierteUntersuchung(u"Quotient A=B\t=\t1\t\tRef.=1 - 2 "_qs), u"Quotient A=B"_qs);
 }
 
 } // namespace

@@ -1,12 +1,14 @@
-#include "common/Testhilfen.h"
 #include "document/Infotext.h"
+#include "common/Testhilfen.h"
 #include "platform/Pfade.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 // --- Info file of a test ---
 
@@ -15,9 +17,9 @@ TEST(Infotext, DateinameAusDerUntersuchung) {
     const QString infos = ordner + QStringLiteral("Infos") + pfade::kTrenner;
     const std::pair<const char*, const char*> faelle[] = {
         {"*Ferritin", "Ferritin.txt"},
-        {"Ferritin*", "Ferritin*.txt"},    // a marker at the end stays
-        {"**Ferritin", "*Ferritin.txt"},   // only the first one goes
-        {"*Vitamin D  ", "Vitamin D.txt"}, // inner blank, case and
+        {"Ferritin*", "Ferritin*.txt"},                       // a marker at the end stays
+        {"**Ferritin", "*Ferritin.txt"},                      // only the first one goes
+        {"*Vitamin D  ", "Vitamin D.txt"},                    // inner blank, case and
         {"Transferrinsättigung", "Transferrinsättigung.txt"}, // umlauts stay
         {"MCH (HbE)", "MCH (HbE).txt"},
     };
@@ -29,18 +31,21 @@ QStringList absatzTexte(const QList<Infoabsatz>& absaetze) {
     QStringList texte;
     for (const Infoabsatz& absatz : absaetze) {
         QString text;
-        for (const Infoabschnitt& stueck : absatz) text += stueck.text;
+        for (const Infoabschnitt& stueck : absatz)
+            text += stueck.text;
         texte << text;
     }
     return texte;
 }
 
 TEST(Infotext, KlartextZeilenweiseInWindows1252) {
-    const QByteArray datei = testhilfen::w1252(u8("Ferritin – Speichereisen\r\n\r\nGröße {der} Speicher\rin µg/l\n"
-                                                  "Ende\x1a"
-                                                  "danach nichts"));
-    EXPECT_EQ(absatzTexte(LiesInfotext(datei)),
-              (QStringList{u8("Ferritin – Speichereisen"), "", u8("Größe {der} Speicher"), u8("in µg/l"), "Ende"}));
+    const QByteArray datei =
+        testhilfen::w1252(u8("Ferritin – Speichereisen\r\n\r\nGröße {der} Speicher\rin µg/l\n"
+                             "Ende\x1a"
+                             "danach nichts"));
+    EXPECT_EQ(
+        absatzTexte(LiesInfotext(datei)),
+        (QStringList{u8("Ferritin – Speichereisen"), "", u8("Größe {der} Speicher"), u8("in µg/l"), "Ende"}));
 }
 
 TEST(Infotext, RtfZeigtSeinenTextOhneSteuerwoerter) {
@@ -75,12 +80,14 @@ TEST(Infotext, WebadressenWerdenLinks) {
         {"http://example.org/a?b=1&c=2, sonst",
          "<a href=\"http://example.org/a?b=1&amp;c=2\">http://example.org/a?b=1&amp;c=2</a>, sonst"},
         {"https://example.org/wiki/Eisen_(Element); mehr",
-         "<a href=\"https://example.org/wiki/Eisen_(Element)\">https://example.org/wiki/Eisen_(Element)</a>; mehr"},
+         "<a href=\"https://example.org/wiki/Eisen_(Element)\">https://example.org/wiki/Eisen_(Element)</a>; "
+         "mehr"},
         {"„http://example.org“", "„<a href=\"http://example.org\">http://example.org</a>“"},
         {"HTTP://EXAMPLE.ORG", "<a href=\"HTTP://EXAMPLE.ORG\">HTTP://EXAMPLE.ORG</a>"},
         {"nur www. und http:// und awww.example.org", "nur www. und http:// und awww.example.org"},
     };
-    for (const auto& [text, html] : faelle) EXPECT_EQ(MitLinks(u8(text)), u8(html)) << text;
+    for (const auto& [text, html] : faelle)
+        EXPECT_EQ(MitLinks(u8(text)), u8(html)) << text;
 }
 
 // --- Lexicon ---
@@ -93,9 +100,13 @@ struct Zeigefall {
 };
 
 TEST(Lexikon, EintragZumWortUnterDemZeiger) {
-    const QStringList lexikon{u8("HbA1c\tLangzeitblutzucker\tin %"), u8("Ferritin\tSpeichereisen\tim Blut"),
-                              u8("hba1c Glykiertes Hämoglobin\tLangzeitzucker"), u8("HbA1cX anderer Eintrag"),
-                              u8("Übelkeit\tBeschwerde"), u8("(Ferritin)\tin Klammern"), u8("Eisen")};
+    const QStringList lexikon{u8("HbA1c\tLangzeitblutzucker\tin %"),
+                              u8("Ferritin\tSpeichereisen\tim Blut"),
+                              u8("hba1c Glykiertes Hämoglobin\tLangzeitzucker"),
+                              u8("HbA1cX anderer Eintrag"),
+                              u8("Übelkeit\tBeschwerde"),
+                              u8("(Ferritin)\tin Klammern"),
+                              u8("Eisen")};
     const Zeigefall faelle[] = {
         // the last of two entries for the same word wins
         {"HbA1c\t=\t5,9\t%", 0, "HbA1c", "hba1c Glykiertes Hämoglobin Langzeitzucker"},
@@ -127,11 +138,10 @@ TEST(Lexikon, EintragZumWortUnterDemZeiger) {
 // --- Abbreviation list ---
 
 TEST(Abkuerzungen, BegriffUndGefundeneZeile) {
-    const QStringList ansicht{u8("Leukozyten\t=\t5,8\t/nl\tRef.=  3,9 - 10,2"),
-                              u8("*HbA1c\t=\t5,9\t%\tRef.=  < 5,7"),
-                              u8("GPT (ALAT)\t=\t30\tU/l\tRef.=  < 50"),
-                              u8("Vitamin D\t=\t21\tng/ml\tRef.=  30 - 100"),
-                              u8("Harnsäure\t=\t5,1\tmg/dl\tRef.=  3,4 - 7,0")};
+    const QStringList ansicht{
+        u8("Leukozyten\t=\t5,8\t/nl\tRef.=  3,9 - 10,2"), u8("*HbA1c\t=\t5,9\t%\tRef.=  < 5,7"),
+        u8("GPT (ALAT)\t=\t30\tU/l\tRef.=  < 50"), u8("Vitamin D\t=\t21\tng/ml\tRef.=  30 - 100"),
+        u8("Harnsäure\t=\t5,1\tmg/dl\tRef.=  3,4 - 7,0")};
     struct Fall {
         const char* zeile;
         const char* begriff;
@@ -143,8 +153,8 @@ TEST(Abkuerzungen, BegriffUndGefundeneZeile) {
         {"  Vitamin D  ", "Vitamin D", 3},                  // no tab: the whole line
         {"Tn\tTroponin T\tTroponin", "Troponin", -1},       // in no row
         {"Leer\t\t", "", -1},                               // nothing to search for
-        {"HS\tHarnsäure\tHARNsäure", "HARNsäure", 4},    // A to Z without regard to case,
-        {"HS\tHarnsäure\tHARNSÄURE", "HARNSÄURE", -1},   // umlauts with it
+        {"HS\tHarnsäure\tHARNsäure", "HARNsäure", 4},       // A to Z without regard to case,
+        {"HS\tHarnsäure\tHARNSÄURE", "HARNSÄURE", -1},      // umlauts with it
     };
     for (const Fall& f : faelle) {
         const QString begriff = Abkuerzungsbegriff(u8(f.zeile));
@@ -171,7 +181,8 @@ TEST(Statusleiste, HinweisNachSeiteDesZeigers) {
     EXPECT_EQ(StatusleistenHinweis(12, bisher), u8("Linke Seite: Synonym der Abkürzung an Mausposition "));
     EXPECT_EQ(StatusleistenHinweis(399, bisher), u8("Linke Seite: Synonym der Abkürzung an Mausposition "));
     EXPECT_EQ(StatusleistenHinweis(400, bisher), bisher);
-    EXPECT_EQ(StatusleistenHinweis(401, bisher), u8(" Rechte Seite: Übersetzung zu Abkürzung an Mausposition"));
+    EXPECT_EQ(StatusleistenHinweis(401, bisher),
+              u8(" Rechte Seite: Übersetzung zu Abkürzung an Mausposition"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "common/Testhilfen.h"
 #include "document/TabellenDokument.h"
+#include "common/Testhilfen.h"
+#include "document/Ansicht.h"
 #include "platform/Dateien.h"
 #include "platform/Fehler.h"
 
@@ -59,15 +60,18 @@ TEST_F(TabellenDatei, ZeilenendenUndDateiende) {
     };
     const Fall faelle[] = {
         {"nur LF: alles bis zum ersten CR ist eine Zeile",
-         "[Personendaten]\nBenutzerName=X\n \nA  Wert=1  Einheit=mg  Ref.=  1-2\nB  Wert=2  Einheit=mg  Ref.=  1-2\n",
-         {"[Personendaten]\nBenutzerName=X\n \nA"}},
+         "[Personendaten]\nBenutzerName=X\n \nA  Wert=1  Einheit=mg  Ref.=  1-2\nB  Wert=2  Einheit=mg  "
+         "Ref.=  1-2\n",
+         {"[Personendaten] BenutzerName=X   A"}}, // a line feed in a field would break the view's line
         {"letzte Zeile ohne Zeilenende", "[Personendaten]\r\n \r\nA  Wert=1  Einheit=mg  Ref.=  1-2", {"A"}},
         {"Byte 26 beendet die Datei",
          "[Personendaten]\r\nA  Wert=1  Einheit=  Ref.=  1-2\r\n\x1a"
          "B  Wert=2  Einheit=mg  Ref.=  1-2\r\n",
          {"A"}},
         {"nur der Kopf", "[Personendaten]\r\nBenutzerName=X\r\n \r\n", {}},
-        {"CR allein beendet eine Zeile", "A  Wert=1  Einheit=  Ref.=  x\rB  Wert=2  Einheit=  Ref.=  y\r", {"A", "B"}},
+        {"CR allein beendet eine Zeile",
+         "A  Wert=1  Einheit=  Ref.=  x\rB  Wert=2  Einheit=  Ref.=  y\r",
+         {"A", "B"}},
     };
     for (const Fall& f : faelle) {
         const QString p = pfad("X_01_01_2017.tab");
@@ -147,10 +151,122 @@ TEST(Anzeigezeile, BauenUndZurueck) {
     // An empty unit: the trim eats its tab, the range still lands in its field.
     EXPECT_EQ(ZeileAusAnzeige(BaueAnzeigezeile({"CRP", "3", "", "< 5"})), (TMesswertZeile{"CRP", "3", "", "< 5"}));
     EXPECT_EQ(ZeileAusAnzeige("   \t  "), std::nullopt);
-    // A name with "=" is cut at it, as the view shows it.
-    EXPECT_EQ(ZeileAusAnzeige(BaueAnzeigezeile({"a=b", "1", "x", "y"}))->Untersuchung, u"a");
     // A line that is no display line keeps its text.
     EXPECT_EQ(ZeileAusAnzeige("nur Text")->Untersuchung, u"nur Text");
+}
+
+// Rows a hand-edited file may hold: each field stays in its place through the view and
+// a save, so no value moves into another field.
+TEST(Anzeigezeile, JedesFeldBleibtAnSeinemPlatz) {
+    const TMesswertZeile faelle[] = {
+        {"Quotient A=B", "1", "x", "1 - 2"},   // "=" in the test name
+        {"Ferritin", "", "ng/ml", "30 - 400"}, // no value yet, but a unit
+        {"", "", "mg", "1 - 2"},
+        {"Eisen", "", "", "59 - 158"},
+        {"CRP", "3", "", "< 5"},
+        {"a=", "=", "=b", "Ref.=x"},
+    };
+    for (const TMesswertZeile& z : faelle) {
+        const QString anzeige = BaueAnzeigezeile(z);
+        EXPECT_EQ(ZeileAusAnzeige(anzeige), z) << anzeige.toStdString();
+    }
+    // The red mark of such a row covers value and unit, not the rest of the name.
+    const QString quotient = BaueAnzeigezeile(faelle[0]);
+    EXPECT_EQ(Markierungen({quotient}, {1}, {}), (QList<Markierung>{{0, 14, 5, Markierung::Rot}}));
+    EXPECT_EQ(quotient.mid(14, 5), u"\t1\tx\t");
+}
+
+TEST_F(TabellenDatei, HandgemachteZeilenUeberstehenSpeichern) {
+    struct Fall {
+        QByteArray dateizeile;
+        TMesswertZeile zeile;   // as read
+        QByteArray gespeichert; // the row line after a save
+    };
+    const Fall faelle[] = {
+        {"Quotient A=B  Wert=1  Einheit=x  Ref.=  1 - 2", {"Quotient A=B", "1", "x", "  1 - 2"}, {}},
+        {"Ferritin  Wert=  Einheit=ng/ml  Ref.=  30 - 400", {"Ferritin", "", "ng/ml", "  30 - 400"}, {}},
+        {"CRP  Wert=1\t2  Einheit=mg/l  Ref.=  < 5",
+         {"CRP", "1 2", "mg/l", "  < 5"},
+         "CRP  Wert=1 2  Einheit=mg/l  Ref.=  < 5"}, // a tab would split the display line
+    };
+    for (const Fall& f : faelle) {
+        const QString p = pfad("H_01_02_2017.tab");
+        const QByteArray kopf = "[Personendaten]\r\nBenutzerName=H\r\n \r\n";
+        schreib(p, kopf + f.dateizeile + "\r\n");
+        const TTabellenDokument dok = LiesTabellenDatei(p, false);
+        ASSERT_EQ(dok.Zeilen.size(), 1) << f.dateizeile.constData();
+        EXPECT_EQ(dok.Zeilen[0], f.zeile) << f.dateizeile.constData();
+        SchreibTabellenDatei(dok, p);
+        EXPECT_EQ(lies(p), kopf + (f.gespeichert.isEmpty() ? f.dateizeile : f.gespeichert) + "\r\n");
+    }
+}
+
+TEST_F(TabellenDatei, KopfzeileIstNieEineZeile) {
+    // A blood group typed as "Wert=5" holds the row key; it must not come back as a row,
+    // nor double with every save.
+    const QString p = pfad("K_01_02_2017.tab");
+    const QByteArray datei = "[Personendaten]\r\nBenutzerName=K\r\nBlutgruppe=Wert=5\r\n \r\n"
+                             "A  Wert=1  Einheit=mg  Ref.=  1-2\r\n";
+    schreib(p, "[Personendaten]\r\nBenutzerName=K\r\n \r\nA  Wert=1  Einheit=mg  Ref.=  1-2\r\n");
+    SchreibKopfWert(p, "Blutgruppe", "Wert=5");
+    SchreibTabellenDatei(LiesTabellenDatei(p, false), p);
+    EXPECT_EQ(lies(p), datei);
+    SchreibTabellenDatei(LiesTabellenDatei(p, false), p);
+    EXPECT_EQ(lies(p), datei);
+    const TTabellenDokument dok = LiesTabellenDatei(p, false);
+    EXPECT_EQ(dok.Blutgruppe, u"Wert=5");
+    ASSERT_EQ(dok.Zeilen.size(), 1);
+    EXPECT_EQ(dok.Zeilen[0].Untersuchung, u"A");
+}
+
+TEST_F(TabellenDatei, KopfwerteInAnfuehrungszeichenBleibenWieGetippt) {
+    // The header reader takes a value out of enclosing quotes; a value with quotes of its
+    // own gets another pair, so neither a save nor the next load loses them.
+    struct Fall {
+        QString wert;
+        QByteArray zeile; // as it stands in the file
+    };
+    const Fall faelle[] = {
+        {"\"0\"", "Blutgruppe=\"\"0\"\""}, {"'A'", "Blutgruppe=\"'A'\""}, {"\"\"", "Blutgruppe=\"\"\"\""},
+        {"\"A Rh+", "Blutgruppe=\"A Rh+"}, {"0 Rh-", "Blutgruppe=0 Rh-"},
+    };
+    for (const Fall& f : faelle) {
+        const QString p = pfad("Q_01_02_2017.tab");
+        schreib(p, "[Personendaten]\r\nBenutzerName='Q'\r\n \r\n");
+        SchreibKopfWert(p, "Blutgruppe", f.wert);
+        EXPECT_TRUE(lies(p).contains(f.zeile + "\r\n")) << lies(p).constData();
+        TTabellenDokument dok = LiesTabellenDatei(p, false);
+        EXPECT_EQ(dok.Blutgruppe, f.wert);
+        EXPECT_EQ(dok.BenutzerName, u"Q");
+        dok.BenutzerName = "'Q'";
+        SchreibTabellenDatei(dok, p);
+        EXPECT_EQ(lies(p), "[Personendaten]\r\nBenutzerName=\"'Q'\"\r\n" + f.zeile + "\r\n \r\n");
+        EXPECT_EQ(LiesTabellenDatei(p, false).Blutgruppe, f.wert);
+        EXPECT_EQ(LiesTabellenDatei(p, false).BenutzerName, u"'Q'");
+    }
+}
+
+TEST_F(TabellenDatei, KopfwertVorDemDateiende) {
+    // Byte 26 ends the file for the reader: the value goes before it, what follows stays.
+    struct Fall {
+        QByteArray vorher, nachher;
+    };
+    const Fall faelle[] = {
+        {"[Personendaten]\r\nBenutzerName=B\r\n \r\nA  Wert=1  Einheit=mg  Ref.=  1-2\r\n\x1a"
+         "alter Rest\r\n",
+         "[Personendaten]\r\nBenutzerName=B\r\n \r\nA  Wert=1  Einheit=mg  Ref.=  1-2\r\nBlutgruppe=0 "
+         "Rh+\r\n\x1a"
+         "alter Rest\r\n"},
+        {"\x1a[Personendaten]\r\nBlutgruppe=A\r\n",
+         "[Personendaten]\r\nBlutgruppe=0 Rh+\r\n\x1a[Personendaten]\r\nBlutgruppe=A\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        const QString p = pfad("B_01_02_2017.tab");
+        schreib(p, f.vorher);
+        SchreibKopfWert(p, "Blutgruppe", "0 Rh+");
+        EXPECT_EQ(lies(p), f.nachher);
+        EXPECT_EQ(LiesTabellenDatei(p, false).Blutgruppe, u"0 Rh+");
+    }
 }
 
 TEST(Kopfbereich, LesenNachIniRegeln) {

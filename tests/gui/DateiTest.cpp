@@ -222,7 +222,7 @@ TEST(Benutzername, UngueltigeNamenWerdenAbgelehnt) {
         TMainForm& form = u.starte();
         u.zeige();
         u.dialoge.dialogaktionen = {nameEingeben(f.name)};
-        if (f.gueltig) u.dialoge.antworten = {true}; // a template to fill in
+        if (f.gueltig) u.dialoge.antworten = {true, QVariant()}; // a template to fill in: cancelled
         form.Namendern1Click();
         if (f.gueltig) {
             EXPECT_EQ(einstellung(u, "BenutzerName"), f.name);

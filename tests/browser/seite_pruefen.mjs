@@ -1,0 +1,152 @@
+// Opens the generated chart pages in headless Chromium and checks what Chart.js drew.
+//   node seite_pruefen.mjs <folder written by seiten_schreiben>
+// Exits with 1 and says why when a page is wrong.
+import { chromium } from 'playwright-core';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import assert from 'node:assert/strict';
+
+const ordner = process.argv[2];
+if (!ordner) {
+  console.error('Aufruf: node seite_pruefen.mjs <Ordner>');
+  process.exit(2);
+}
+
+const BANDNAMEN = ['Rot 1 weniger wie Referenzbereich: nieder', 'Referenzbereich: hoch',
+  'Referenzbereich: nieder', 'Rotmin', 'Rotmax'];
+const ROT = [0xED, 0x17, 0x61];
+const GRUEN = [0x25, 0xE4, 0x32];
+
+// What the page's chart holds once drawn: datasets, labels, axis, title.
+async function diagramm(page) {
+  await page.waitForFunction(() => window.Chart && Object.keys(Chart.instances).length > 0, null, { timeout: 10000 });
+  // The value labels are written when the animation ends.
+  await page.waitForFunction(() => {
+    const c = Object.values(Chart.instances)[0];
+    return !c.animating && !Chart.animationService.animations.length;
+  }, null, { timeout: 10000 });
+  await page.waitForTimeout(200);
+  return page.evaluate(() => {
+    const c = Object.values(Chart.instances)[0];
+    const y = c.scales['y-axis-0'];
+    return {
+      anzahl: Object.keys(Chart.instances).length,
+      beschriftungen: c.data.labels,
+      datensaetze: c.data.datasets.map((d) => ({ label: d.label, data: d.data.map(Number) })),
+      min: y.min,
+      max: y.max,
+      titel: c.options.title.text,
+      bereich: c.chartArea,
+    };
+  });
+}
+
+// The colour of the canvas at a value between two points of the measured curve.
+async function farbeBei(page, wert, anteil) {
+  return page.evaluate(([wert, anteil]) => {
+    const c = Object.values(Chart.instances)[0];
+    const punkte = c.getDatasetMeta(0).data;
+    const x = punkte[0]._model.x + (punkte[1]._model.x - punkte[0]._model.x) * anteil;
+    const y = c.scales['y-axis-0'].getPixelForValue(wert);
+    const v = c.currentDevicePixelRatio || 1;
+    return Array.from(c.ctx.getImageData(Math.round(x * v), Math.round(y * v), 1, 1).data.slice(0, 3));
+  }, [wert, anteil]);
+}
+
+function nahe(farbe, erwartet, was) {
+  const abstand = Math.max(...farbe.map((k, i) => Math.abs(k - erwartet[i])));
+  assert.ok(abstand <= 40, `${was}: Farbe ${farbe} statt ${erwartet}`);
+}
+
+async function oeffne(context, relativ) {
+  const page = await context.newPage();
+  const fehler = [];
+  page.on('pageerror', (e) => fehler.push(`Skriptfehler: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error') fehler.push(`Konsole: ${m.text()}`); });
+  page.on('dialog', (d) => { fehler.push(`Dialog: ${d.message()}`); d.dismiss(); });
+  await page.setViewportSize({ width: 1000, height: 700 });
+  await page.goto(pathToFileURL(join(ordner, relativ)).href);
+  return { page, fehler };
+}
+
+const pruefungen = {
+  // Three values of Hämoglobin, range 12-16, oldest first.
+  async 'Drei-2016/Drei.html'(page) {
+    const d = await diagramm(page);
+    assert.equal(d.anzahl, 1);
+    assert.deepEqual(d.beschriftungen, ['01.02.2016', '01.05.2016', '01.09.2016']);
+    assert.deepEqual(d.datensaetze, [
+      { label: 'g/dl', data: [14, 15.5, 17] },
+      { label: BANDNAMEN[0], data: [12, 12, 12] },
+      { label: BANDNAMEN[1], data: [16, 16, 16] },
+      { label: BANDNAMEN[2], data: [12, 12, 12] },
+      { label: BANDNAMEN[3], data: [0, 0, 0] },
+      { label: BANDNAMEN[4], data: [30, 30, 30] },
+    ]);
+    assert.equal(d.min, 0);
+    assert.equal(d.max, 20);
+    assert.equal(d.titel, 'Hämoglobin  Referenzbereich: 12-16 g/dl');
+    // Red above the range, green inside, red below.
+    nahe(await farbeBei(page, 18.5, 0.6), ROT, 'über 16');
+    nahe(await farbeBei(page, 12.5, 0.6), GRUEN, 'zwischen 12 und 16');
+    nahe(await farbeBei(page, 6, 0.6), ROT, 'unter 12');
+    await page.screenshot({ path: join(ordner, 'haemoglobin.png'), fullPage: true });
+  },
+  // One value: a flat line of two equal points.
+  async 'Einer-2016/Einer.html'(page) {
+    const text = await page.evaluate(() => document.body.textContent);
+    assert.ok(text.includes('Nur ein Messwert vorhanden!'), 'Hinweis fehlt');
+    const d = await diagramm(page);
+    assert.deepEqual(d.beschriftungen, ['01.02.2016', '01.02.2016']);
+    assert.deepEqual(d.datensaetze[0], { label: 'g/dl', data: [14, 14] });
+    // The bottom line keeps its one point; the bands are doubled.
+    assert.deepEqual(d.datensaetze.slice(1).map((s) => s.data), [[12, 12], [16, 16], [12, 12], [0], [20, 20]]);
+    assert.equal(d.min, 0);
+    assert.equal(d.max, 20);
+    await page.screenshot({ path: join(ordner, 'einzelwert.png'), fullPage: true });
+  },
+  // Names with quotes, a backslash and markup are shown as they are, never run.
+  async 'Boese-2016/Boese.html'(page) {
+    const name = 'Bö"se\' \\ <b>&amp; </script><script>window.eingeschleust=1</script>';
+    const einheit = 'm<g>/"l\'\\';
+    const d = await diagramm(page);
+    assert.equal(d.titel, `${name}  Referenzbereich: 12-16 ${einheit}`);
+    assert.equal(d.datensaetze[0].label, einheit);
+    assert.deepEqual(d.datensaetze[0].data, [14, 15.5]);
+    assert.equal(await page.evaluate(() => window.eingeschleust), undefined, 'eingeschleustes Skript lief');
+    assert.equal(await page.evaluate(() => document.querySelectorAll('b').length), 1, 'Markup aus dem Namen');
+    const text = await page.evaluate(() => document.body.textContent);
+    assert.ok(text.includes(`Keine Information vorhanden zu:  ${name}`), 'Infozeile zeigt den Namen nicht als Text');
+    await page.screenshot({ path: join(ordner, 'boese.png'), fullPage: true });
+  },
+};
+
+const profil = mkdtempSync(join(tmpdir(), 'veltaro-chromium-'));
+let fehlgeschlagen = 0;
+const context = await chromium.launchPersistentContext(profil, {
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+try {
+  for (const [seite, pruefe] of Object.entries(pruefungen)) {
+    const { page, fehler } = await oeffne(context, seite);
+    try {
+      await pruefe(page);
+      assert.deepEqual(fehler, [], 'Fehler beim Laden');
+      console.log(`ok   ${seite}`);
+    } catch (e) {
+      fehlgeschlagen++;
+      console.error(`FEHLER ${seite}: ${e.message}`);
+      if (fehler.length) console.error(fehler.join('\n'));
+    }
+    await page.close();
+  }
+} finally {
+  await context.close();
+  rmSync(profil, { recursive: true, force: true });
+}
+process.exit(fehlgeschlagen ? 1 : 0);

@@ -1,0 +1,532 @@
+// Templates and the row import dialog; the blood group, the settings dialog, help,
+// about and the window's small behaviours, as the user meets them.
+#include "app/Farben.h"
+#include "common/Testhilfen.h"
+#include "dialogs/Dialoge.h"
+#include "gui/Fensterumgebung.h"
+#include "platform/Dateien.h"
+#include "platform/widgets/Anwendung.h"
+#include "storage/Einstellungen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+using testhilfen::lies;
+using testhilfen::schreib;
+
+namespace {
+
+const QByteArray kKopf = "[Personendaten]\r\nBenutzerName=Anna\r\n";
+const QByteArray kZeilen = " \r\n"
+                           "Kalium  Wert=4,1  Einheit=mmol/l  Ref.=  3,5 - 5,1\r\n"
+                           "Glucose  Wert=120  Einheit=mg/dl  Ref.=  70 - 100\r\n";
+
+// An overall template: a heading, two rows (sodium too high), a blank line.
+const QByteArray kGesamtvorlage = "--- Elektrolyte ---\r\n"
+                                  "Kalium  Wert=4,1  Einheit=mmol/l  Ref.=  3,5 - 5,1\r\n"
+                                  "Natrium  Wert=150  Einheit=mmol/l  Ref.=  135 - 145\r\n"
+                                  "\r\n";
+
+const QString kBlanks(21, u' ');
+
+// A file's bytes, readable in a failure message.
+QString bytes(const QByteArray& b) {
+    return QString::fromLatin1(b);
+}
+QString inhalt(const QString& pfad) {
+    return bytes(lies(pfad));
+}
+
+QString einstellung(Fensterumgebung& u, const QString& name) {
+    return u.einstellungen->Lies_String_aus_Registry(name);
+}
+
+// "Anna" with one examination, opened at the start.
+class Optionen : public ::testing::Test {
+protected:
+    void starte(const QByteArray& kopf = kKopf) {
+        if (!kopiert) u.kopiereProgrammdaten();
+        kopiert = true;
+        u.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(u.ordner());
+        u.einstellungen->Schreib_String_in_Registry("BenutzerName", "Anna");
+        u.einstellungen->Schreib_String_in_Registry("GalerieVerzeichnisName", "Veltaro-Anna");
+        schreib(datei, kopf + kZeilen);
+        u.einstellungen->Schreib_String_in_Registry("TabellenDateiName", datei);
+        f = &u.starte();
+        u.zeige();
+        ASSERT_EQ(f->Dokument.Dateipfad, datei);
+        u.dialoge.protokoll.clear();
+    }
+    Fensterumgebung u;
+    const QString datei = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab");
+    TMainForm* f = nullptr;
+    bool kopiert = false;
+};
+
+// --- Templates ---
+
+TEST_F(Optionen, VorlageOeffnenSetztHeuteUndTitel) {
+    struct Fall {
+        QDate heute;
+        QString tag, monat, jahr;
+    };
+    for (const Fall& fall :
+         {Fall{{2026, 12, 12}, "12", "12", "2026"}, Fall{{2027, 3, 5}, "05", "03", "2027"}}) {
+        u.heute = fall.heute;
+        starte();
+        const QString vorlage = u.pfad("Vorlagen/Beispiele/Vorlage_Elektrolyte.tab");
+        u.dialoge.antworten = {vorlage};
+        f->Oeffnen_Vorlage->trigger();
+
+        EXPECT_EQ(u.dialoge.dialog(), QStringList{"Öffnen|Öffnen|" + u.ordner() +
+                                                  "Vorlagen/Beispiele/*.tab|Tabellendateien (*.tab)|*.TAB"});
+        EXPECT_EQ(f->SpinEdit1->Text() + "." + f->SpinEdit2->Text() + "." + f->SpinEdit3->Text(),
+                  fall.tag + "." + fall.monat + "." + fall.jahr);
+        EXPECT_EQ(f->Labeltest->text(), u"Zaririzu: Anna - Datei wird neu erstellt!");
+        ASSERT_EQ(f->Anzeigezeilen().size(), 6);
+        EXPECT_EQ(f->Anzeigezeilen()[1], "Kalium\t=\t0\tmmol/l\tRef.=  3,5 - 5,1" + kBlanks);
+        EXPECT_EQ(f->UntersuchungEdit->text(), u"Natrium");
+        EXPECT_EQ(f->Dokument.Dateipfad, vorlage);
+        EXPECT_TRUE(f->Dokument.Geaendert);
+        EXPECT_FALSE(f->AlsVorlage);
+        EXPECT_EQ(f->ListBox2->currentItem(), nullptr);
+        EXPECT_EQ(f->ListBox2->count(), 1);
+        // Opening a template is not remembered as the last file.
+        EXPECT_EQ(einstellung(u, "TabellenDateiName"), datei);
+        u.fenster.reset();
+    }
+}
+
+TEST_F(Optionen, AbgebrochenesVorlageOeffnenLaesstAllesWieEsWar) {
+    starte();
+    f->UntersuchungEdit->setText("Natrium");
+    const QStringList zeilen = f->Anzeigezeilen();
+    u.dialoge.antworten = {QVariant()};
+    f->Oeffnen_Vorlage->trigger();
+    EXPECT_EQ(u.dialoge.protokoll.size(), 1);
+    EXPECT_EQ(f->Anzeigezeilen(), zeilen);
+    EXPECT_EQ(f->SpinEdit1->Text() + f->SpinEdit2->Text() + f->SpinEdit3->Text(), u"08022017");
+    EXPECT_EQ(f->Labeltest->text(), u"Zaririzu: Anna vom 08.02.2017");
+    EXPECT_EQ(f->UntersuchungEdit->text(), u"Natrium");
+    EXPECT_EQ(f->Dokument.Dateipfad, datei);
+    EXPECT_FALSE(f->Dokument.Geaendert);
+    EXPECT_FALSE(f->AlsVorlage);
+}
+
+TEST_F(Optionen, VorlageBietetUngespeicherteZeilenZumSpeichernAn) {
+    starte();
+    f->RichEdit1->setPlainText("Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
+    f->Dokument.Geaendert = true;
+    u.dialoge.antworten = {true, u.pfad("Vorlagen/Beispiele/Vorlage_Elektrolyte.tab")};
+    f->Oeffnen_Vorlage->trigger();
+    EXPECT_EQ(u.dialoge.texte(),
+              (QStringList{"Möchten Sie die Datei speichern?", u.ordner() + "Vorlagen/Beispiele/*.tab"}));
+    EXPECT_EQ(inhalt(datei), bytes(kKopf + " \r\nKalium  Wert=5,9  Einheit=mmol/l  Ref.=  3,5 - 5,1\r\n"));
+    EXPECT_EQ(f->Labeltest->text(), u"Zaririzu: Anna - Datei wird neu erstellt!");
+}
+
+// The import dialog as the user drives it: `aktion` runs while it is shown.
+std::function<int(QDialog&)> imDialog(const std::function<void(TEinfuegenform&)>& aktion) {
+    return [aktion](QDialog& dialog) {
+        auto& form = static_cast<TEinfuegenform&>(dialog);
+        form.show();
+        Fensterumgebung::warte(20);
+        aktion(form);
+        form.hide();
+        return int(QDialog::Rejected);
+    };
+}
+
+void klicke(TEinfuegenform& dialog, int zeile, Qt::KeyboardModifiers tasten = {}) {
+    QListWidget* liste = dialog.ListBox1;
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, tasten,
+                      liste->visualItemRect(liste->item(zeile)).center());
+}
+
+QStringList markiert(const QListWidget* liste) {
+    QStringList zeilen;
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->item(i)->isSelected()) zeilen << liste->item(i)->text();
+    return zeilen;
+}
+
+TEST_F(Optionen, GesamtvorlageZeilenOhneAuswahlObenZweimalEinfuegen) {
+    starte();
+    schreib(u.pfad("Vorlagen/Beispiele/Elektrolyte.txt"), kGesamtvorlage);
+    f->AusgewaehlteZeile = -1;
+    u.dialoge.antworten = {u.pfad("Vorlagen/Beispiele/Elektrolyte.txt")};
+    u.dialoge.dialogaktionen = {imDialog([&](TEinfuegenform& d) {
+        EXPECT_EQ(d.ListBox1->count(), 4);
+        EXPECT_EQ(d.Label2->text(), u"...Anna_08_02_2017.tab");
+        EXPECT_EQ(d.Label4->text(), u"0");
+        EXPECT_EQ(f->AusgewaehlteZeile, 0);
+
+        klicke(d, 0);
+        EXPECT_FALSE(d.BitBtn1->isEnabled());
+        klicke(d, 1, Qt::ControlModifier);
+        klicke(d, 2, Qt::ControlModifier);
+        EXPECT_EQ(markiert(d.ListBox1), (QStringList{"Kalium  Wert=4,1  Einheit=mmol/l  Ref.=  3,5 - 5,1",
+                                                     "Natrium  Wert=150  Einheit=mmol/l  Ref.=  135 - 145"}));
+        ASSERT_TRUE(d.BitBtn1->isEnabled());
+        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+    })};
+    f->Oeffnen_Gesamtvorlage->trigger();
+
+    EXPECT_EQ(u.dialoge.dialog(), (QStringList{"Öffnen|Öffnen|" + u.ordner() +
+                                                   "Vorlagen/Beispiele/*.txt|Tabellendateien (*.txt)|*.TXT",
+                                               "Dialog||Einfuegenform|",
+                                               "Nachricht|Veltaro|Diese Zeile ist nicht zum Übertragen "
+                                               "geeignet: \r\n\"--- Elektrolyte ---\"|OK"}));
+    // After the re-marking the rows have the form of every edited view: no blanks after "Ref.=".
+    const QString kalium = "Kalium\t=\t4,1\tmmol/l\tRef.=3,5 - 5,1" + kBlanks;
+    const QString natrium = "Natrium\t=\t150\tmmol/l\tRef.=135 - 145" + kBlanks;
+    const QStringList zeilen = f->Anzeigezeilen();
+    ASSERT_EQ(zeilen.size(), 6);
+    EXPECT_EQ(zeilen.mid(0, 4), (QStringList{kalium, natrium, kalium, natrium}));
+    EXPECT_TRUE(zeilen[4].startsWith("Kalium\t=\t4,1"));
+    EXPECT_TRUE(zeilen[5].startsWith("Glucose\t=\t120"));
+    const QString rotesNatrium = QString(9, u'.') + QString(12, u'r') + QString(natrium.size() - 21, u'.');
+    for (int zeile : {1, 3})
+        EXPECT_EQ(farbmaske(*f, zeile), rotesNatrium) << zeile;
+    EXPECT_EQ(farbmaske(*f, 0), QString(kalium.size(), u'.'));
+    EXPECT_TRUE(f->Dokument.Geaendert);
+    EXPECT_EQ(f->AusgewaehlteZeile, 0);
+
+    // A template that is not there: the dialog shows the lines it held.
+    u.dialoge.protokoll.clear();
+    u.dialoge.antworten = {u.pfad("Vorlagen/Beispiele/fehlt.txt")};
+    u.dialoge.dialogaktionen = {imDialog([](TEinfuegenform& d) { EXPECT_EQ(d.ListBox1->count(), 4); })};
+    f->Oeffnen_Gesamtvorlage->trigger();
+    EXPECT_EQ(u.dialoge.protokoll.size(), 2);
+}
+
+TEST_F(Optionen, GesamtvorlageFuegtOberhalbDerGewaehltenZeileEin) {
+    starte();
+    schreib(u.pfad("Vorlagen/Beispiele/Elektrolyte.txt"), kGesamtvorlage);
+    f->AusgewaehlteZeile = 1;
+    u.dialoge.antworten = {u.pfad("Vorlagen/Beispiele/Elektrolyte.txt")};
+    u.dialoge.dialogaktionen = {imDialog([](TEinfuegenform& d) {
+        EXPECT_EQ(d.Label4->text(), u"1");
+        klicke(d, 1);
+        d.BitBtn1->click();
+    })};
+    f->Oeffnen_Gesamtvorlage->trigger();
+    const QStringList zeilen = f->Anzeigezeilen();
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_TRUE(zeilen[0].startsWith("Kalium\t=\t4,1"));
+    EXPECT_EQ(zeilen[1], "Kalium\t=\t4,1\tmmol/l\tRef.=3,5 - 5,1" + kBlanks);
+    EXPECT_TRUE(zeilen[2].startsWith("Glucose\t=\t120"));
+    EXPECT_EQ(f->AusgewaehlteZeile, 1);
+}
+
+// --- Blood group ---
+
+TEST_F(Optionen, BlutgruppeWirdInDieDateiGeschrieben) {
+    struct Fall {
+        QByteArray kopf;
+        QVariant antwort; // invalid: cancelled
+        QString vorgabe;
+        QByteArray danach; // the whole file
+        QString beschriftung;
+    };
+    const QByteArray lang(300, 'B');
+    // By the rules of an INI file a new key goes to the end of its section, after the rows;
+    // an existing one is replaced where it stands.
+    const Fall faelle[] = {
+        {kKopf, QString(), "", kKopf + kZeilen + "Blutgruppe=Keine Angabe\r\n", "Blutgruppe: Keine Angabe"},
+        {kKopf + "Blutgruppe=Keine Angabe\r\n", QString("  "), "",
+         kKopf + "Blutgruppe=Keine Angabe\r\n" + kZeilen, "Blutgruppe: Keine Angabe"},
+        {kKopf + "Blutgruppe=A Rh+\r\n", QVariant(), "A Rh+", kKopf + "Blutgruppe=A Rh+\r\n" + kZeilen,
+         "Blutgruppe: A Rh+"},
+        {kKopf + "Blutgruppe=A Rh+\r\n", QString("0 Rh-"), "A Rh+", kKopf + "Blutgruppe=0 Rh-\r\n" + kZeilen,
+         "Blutgruppe: 0 Rh-"},
+        // Longer answers are cut to the 255 characters the header holds.
+        {kKopf, QString(lang), "", kKopf + kZeilen + "Blutgruppe=" + lang.left(255) + "\r\n",
+         "Blutgruppe: " + lang.left(254)},
+    };
+    for (const Fall& fall : faelle) {
+        starte(fall.kopf);
+        u.dialoge.antworten = {fall.antwort};
+        f->Blutgruppeeingeben1->trigger();
+        EXPECT_EQ(u.dialoge.dialog(),
+                  QStringList{"Eingabe|Blutgruppe von: Anna|Eintrag in Datei: Anna_08_02_2017.tab|"
+                              "OK,Abbrechen"});
+        ASSERT_FALSE(u.dialoge.protokoll.isEmpty());
+        EXPECT_EQ(u.dialoge.protokoll[0].vorgabe, fall.vorgabe);
+        EXPECT_EQ(inhalt(datei), bytes(fall.danach));
+        EXPECT_EQ(f->BlutgruppenLabel->text(), fall.beschriftung);
+        u.fenster.reset();
+    }
+}
+
+TEST_F(Optionen, BlutgruppeBehaeltUngespeicherteZeilen) {
+    starte();
+    f->RichEdit1->setPlainText("Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
+    f->Dokument.Geaendert = true;
+    u.dialoge.antworten = {QString("B Rh+")};
+    f->Blutgruppeeingeben1->trigger();
+    EXPECT_EQ(f->Anzeigezeilen(), QStringList{"Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1"});
+    EXPECT_EQ(f->BlutgruppenLabel->text(), u"Blutgruppe: B Rh+");
+    EXPECT_EQ(inhalt(datei), bytes(kKopf + kZeilen + "Blutgruppe=B Rh+\r\n"));
+    // Saving the rows later keeps the new blood group.
+    f->SpeichernClick();
+    EXPECT_EQ(
+        inhalt(datei),
+        bytes(kKopf + "Blutgruppe=B Rh+\r\n \r\nKalium  Wert=5,9  Einheit=mmol/l  Ref.=  3,5 - 5,1\r\n"));
+}
+
+TEST_F(Optionen, BlutgruppeEinerVorlageKommtInDieNeueDatei) {
+    starte();
+    const QString vorlage = u.pfad("Vorlagen/Beispiele/Vorlage_Elektrolyte.tab");
+    const QByteArray vorlagenbytes = lies(vorlage);
+    u.dialoge.antworten = {vorlage, QString("A Rh+")};
+    f->Oeffnen_Vorlage->trigger();
+    f->Blutgruppeeingeben1->trigger();
+    EXPECT_EQ(f->BlutgruppenLabel->text(), u"Blutgruppe: A Rh+");
+    // The shipped template stays as it is.
+    EXPECT_EQ(inhalt(vorlage), bytes(vorlagenbytes));
+
+    const QString neu = u.pfad("Veltaro-Anna/2026/Anna_12_12_2026.tab");
+    u.dialoge.antworten = {true, true, neu};
+    f->SpeichernClick();
+    EXPECT_TRUE(inhalt(neu).startsWith(
+        "[Personendaten]\r\nBenutzerName=Anna\r\nBlutgruppe=A Rh+\r\n \r\nNatrium  Wert=0"))
+        << inhalt(neu).toStdString();
+}
+
+TEST_F(Optionen, BlutgruppeInNichtSchreibbareDateiZeigtDenFehler) {
+    starte();
+    dateien::setzeSchreibsperre([this](const QString& pfad) { return pfad == datei; });
+    u.dialoge.antworten = {QString("A Rh+")};
+    mitFehlerbox([&] { f->Blutgruppeeingeben1Click(); });
+    dateien::setzeSchreibsperre({});
+    EXPECT_EQ(u.dialoge.dialog(),
+              (QStringList{"Eingabe|Blutgruppe von: Anna|Eintrag in Datei: Anna_08_02_2017.tab|OK,Abbrechen",
+                           "Fehler|Fehler|Datei " + datei + " kann nicht erstellt werden|OK"}));
+    EXPECT_EQ(inhalt(datei), bytes(kKopf + kZeilen));
+    EXPECT_EQ(f->BlutgruppenLabel->text(), u"Blutgruppe: Keine Angabe");
+}
+
+// --- Settings dialog ---
+
+// The settings dialog as the user drives it through the menu.
+void imEinstellDlg(Fensterumgebung& u, const std::function<void(TEinstellDlg&)>& aktion) {
+    u.dialoge.dialogaktionen.push_back([aktion](QDialog& dialog) {
+        auto& dlg = static_cast<TEinstellDlg&>(dialog);
+        dlg.show();
+        Fensterumgebung::warte(20);
+        aktion(dlg);
+        QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+        EXPECT_FALSE(dlg.isVisible());
+        return dlg.result();
+    });
+    u.form().Einstellungen1->trigger();
+}
+
+QColor textfarbe(const QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+QColor flaeche(const QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
+QColor listenflaeche(const QWidget* w) {
+    return w->palette().color(QPalette::Base);
+}
+
+TEST_F(Optionen, FarbknoepfeWirkenSofortUndWerdenGespeichert) {
+    starte();
+    TEinstellDlg& dlg = *u.fenster->EinstellDlg;
+    TVerlaufForm& verlauf = *u.fenster->VerlaufForm;
+    const QColor grau = farben::alsQColor(farben::kButtonFace);
+    const QColor weiss = farben::alsQColor(farben::kWindow);
+    struct Fall {
+        QPushButton* knopf;
+        QString einstellung;
+        QString gespeichert;
+        QLabel* label;
+        QColor labelfarbe;
+        QList<QWidget*> flaechen;
+        QColor flaechenfarbe;
+        QList<QWidget*> listen;
+    };
+    const Fall faelle[] = {
+        {dlg.Button2,
+         "FormFarbe",
+         "-2147483633",
+         dlg.Label1,
+         Qt::black,
+         {f->client, f->Panel1, f->PanelInfobereich},
+         grau,
+         {f->ListBox1, f->ListBox2}},
+        {dlg.Button1,
+         "FormFarbe",
+         "255",
+         dlg.Label1,
+         QColor(255, 0, 0),
+         {f->client, f->Panel1, f->PanelInfobereich},
+         QColor(255, 0, 0),
+         {f->ListBox2}},
+        {dlg.Button4,
+         "VerlaufFarbe",
+         "-2147483633",
+         dlg.Label2,
+         Qt::black,
+         {&verlauf},
+         grau,
+         {verlauf.ListBox1, verlauf.ListBox2}},
+        {dlg.Button3,
+         "VerlaufFarbe",
+         "8421376",
+         dlg.Label2,
+         QColor(0, 128, 128),
+         {&verlauf},
+         QColor(0, 128, 128),
+         {verlauf.ListBox1, verlauf.ListBox2}},
+    };
+    for (const Fall& fall : faelle) {
+        imEinstellDlg(u, [&](TEinstellDlg&) {
+            QTest::mouseClick(fall.knopf, Qt::LeftButton);
+            EXPECT_EQ(einstellung(u, fall.einstellung), fall.gespeichert) << fall.knopf->text().toStdString();
+        });
+        EXPECT_EQ(textfarbe(fall.label), fall.labelfarbe) << fall.knopf->text().toStdString();
+        for (QWidget* w : fall.flaechen)
+            EXPECT_EQ(flaeche(w), fall.flaechenfarbe) << w->objectName().toStdString();
+        for (QWidget* w : fall.listen)
+            EXPECT_EQ(listenflaeche(w), weiss) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(f->FormFarbe, 255);
+    EXPECT_EQ(f->VerlaufFarbe, 8421376);
+}
+
+TEST_F(Optionen, KurvenfarbeWirdAuchBeimAbbrechenGeschrieben) {
+    starte();
+    u.dialoge.antworten = {QColor(0, 128, 255), QVariant()};
+    imEinstellDlg(u, [&](TEinstellDlg& dlg) {
+        QTest::mouseClick(dlg.BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(einstellung(u, "KurvenFarbe"), u"16744448"); // 0xFF8000: blue, green, red
+        u.einstellungen->Schreib_String_in_Registry("KurvenFarbe", "1");
+        QTest::mouseClick(dlg.BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(einstellung(u, "KurvenFarbe"), u"16744448");
+        EXPECT_EQ(textfarbe(dlg.Label3), QColor(0, 128, 255));
+        EXPECT_EQ(dlg.BitBtn1->palette().color(QPalette::ButtonText), QColor(0, 128, 255));
+    });
+    // The picker starts from the last colour.
+    ASSERT_EQ(u.dialoge.protokoll.size(), 3);
+    EXPECT_EQ(u.dialoge.protokoll[2].text, u"#0080ff");
+}
+
+// A click on the box itself, not on the empty end of the control.
+void kreuze(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+TEST_F(Optionen, KontrollkaestchenSpeichernSofort) {
+    starte();
+    TEinstellDlg& dlg = *u.fenster->EinstellDlg;
+    struct Fall {
+        QCheckBox* box;
+        QString einstellung;
+        bool TMainForm::*option;
+    };
+    for (const Fall& fall :
+         {Fall{dlg.InfotextImBrowserAnzeigenCheckBox, "InfotextImBrowserAnzeigen",
+               &TMainForm::InfotextImBrowserAnzeigen},
+          Fall{dlg.NeuestesDatumLinksCheckBox, "NeuestesDatumLinks", &TMainForm::NeuestesDatumLinks}}) {
+        ASSERT_TRUE(fall.box->isChecked());
+        imEinstellDlg(u, [&](TEinstellDlg&) {
+            kreuze(fall.box);
+            EXPECT_EQ(u.einstellungen->Lies_Integer_aus_Registry(fall.einstellung), u"0");
+            EXPECT_FALSE(f->*fall.option);
+            kreuze(fall.box);
+            EXPECT_EQ(u.einstellungen->Lies_Integer_aus_Registry(fall.einstellung), u"1");
+            EXPECT_TRUE(f->*fall.option);
+            kreuze(fall.box);
+        });
+        EXPECT_EQ(u.einstellungen->Lies_Integer_aus_Registry(fall.einstellung), u"0");
+    }
+}
+
+// --- Help, about, window ---
+
+TEST_F(Optionen, HilfeOeffnenOderMelden) {
+    starte();
+    const QString hilfe = u.pfad("Veltaro-Hilfe.pdf");
+    QFile::remove(hilfe);
+    f->HilfeThemen->trigger();
+    schreib(hilfe, "%PDF-1.4\n");
+    f->HilfeThemen->trigger();
+    EXPECT_EQ(u.dialoge.dialog(),
+              (QStringList{"Nachricht|Veltaro|Die Datei: Veltaro-Hilfe.pdf existiert nicht mehr!|OK",
+                           "System||" + hilfe + "|"}));
+}
+
+TEST(OptionenProgrammordner, HilfedokumenteSindPdf) {
+    for (const char* name : {"/Veltaro-Hilfe.pdf", "/Eingabe-Hilfe.pdf"}) {
+        const QByteArray inhalt = lies(QStringLiteral(VELTARO_PROGRAMMORDNER) + QString::fromLatin1(name));
+        EXPECT_TRUE(inhalt.startsWith("%PDF")) << name;
+        EXPECT_GT(inhalt.size(), 1000) << name;
+    }
+}
+
+TEST_F(Optionen, InfoZeigtProduktUndVersion) {
+    starte();
+    u.dialoge.dialogaktionen = {[](QDialog& dialog) {
+        auto& box = static_cast<TAboutBox&>(dialog);
+        EXPECT_EQ(box.ProductName->text(), u"Veltaro 4.0");
+        EXPECT_TRUE(box.Comments->text().contains("Verlaufsdiagramm im Browser"));
+        box.show();
+        QTest::mouseClick(box.OKButton, Qt::LeftButton);
+        EXPECT_FALSE(box.isVisible());
+        return box.result();
+    }};
+    f->Infoueber->trigger();
+    EXPECT_EQ(u.dialoge.dialog(), QStringList{"Dialog|Info|AboutBox|"});
+}
+
+TEST_F(Optionen, DruckAufDenHintergrundGibtDerAnsichtDenFokus) {
+    starte();
+    struct Fall {
+        QWidget* bereich;
+        QPoint stelle;
+        bool ansichtFokus;
+    };
+    const Fall faelle[] = {
+        {f->Panel1, {2, 2}, true},
+        {f->InfoLabel2, {5, 5}, true},
+        {f->Label2, {5, 5}, true},
+        {f->client, {2, 636}, true},
+        // A label that is not part of the background is no handle.
+        {f->BlutgruppenLabel, {2, 2}, false},
+        {f->BemerkungLabel, {2, 2}, false},
+    };
+    for (const Fall& fall : faelle) {
+        f->Memo3->setFocus();
+        QTest::mousePress(fall.bereich, Qt::LeftButton, {}, fall.stelle);
+        QTest::mouseRelease(fall.bereich, Qt::LeftButton, {}, fall.stelle);
+        EXPECT_EQ(f->focusWidget() == f->RichEdit1, fall.ansichtFokus)
+            << fall.bereich->objectName().toStdString();
+    }
+}
+
+TEST_F(Optionen, HochkantBildschirmOhneMaximieren) {
+    starte();
+    f->WendeBildschirmlageAn({600, 800});
+    EXPECT_FALSE(f->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(f->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(f->isVisible());
+    f->WendeBildschirmlageAn({800, 600});
+    EXPECT_TRUE(f->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+} // namespace
