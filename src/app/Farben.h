@@ -37,3 +37,21 @@ inline qint32 ausQColor(const QColor& farbe) {
 }
 
 } // namespace farben
+
+#include <QWidget>
+
+// Gives a control a background colour (the window colour, or the base colour of lists
+// and edit fields).
+inline void setzeHintergrund(QWidget* widget, qint32 farbe, QPalette::ColorRole rolle = QPalette::Window) {
+    QPalette palette = widget->palette();
+    palette.setColor(rolle, farben::alsQColor(farbe));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+inline void setzeTextfarbe(QWidget* widget, qint32 farbe) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(rolle, farben::alsQColor(farbe));
+    widget->setPalette(palette);
+}

@@ -36,6 +36,9 @@ class TAboutBox;
 class TVerlaufForm;
 class TEinfuegenform;
 
+// The question asked whenever a changed document is about to be left.
+inline const QString kSpeichernFrage = QStringLiteral("Möchten Sie die Datei speichern?");
+
 // A spin field whose text the program reads and writes as the user sees it ("05").
 class TSpinEdit : public QSpinBox {
     Q_OBJECT
@@ -225,6 +228,8 @@ public:
     void Ordnerauswahl1Click();
     void RegistryEintraegeloeschen1Click();
     void SpeichernAbbruch();
+    // Save, or Save As for a template.
+    void SpeichernOderNeu();
     void NameEingDlgOK();
     void BemerkungsFrage();
     void Wenn_Datum_Frage(bool& weiter);

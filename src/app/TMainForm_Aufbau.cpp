@@ -41,20 +41,7 @@ QFont verdana(int pixel, bool fett = false) {
     return schrift;
 }
 
-void setzeHintergrund(QWidget* widget, qint32 farbe, QPalette::ColorRole rolle = QPalette::Window) {
-    QPalette palette = widget->palette();
-    palette.setColor(rolle, farben::alsQColor(farbe));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
-void setzeTextfarbe(QWidget* widget, qint32 farbe) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, farben::alsQColor(farbe));
-    palette.setColor(QPalette::ButtonText, farben::alsQColor(farbe));
-    palette.setColor(QPalette::Text, farben::alsQColor(farbe));
-    widget->setPalette(palette);
-}
 
 template <typename T, typename... A> T* platziere(QWidget* eltern, int x, int y, int b, int h, A&&... args) {
     auto* widget = new T(std::forward<A>(args)..., eltern);

@@ -29,24 +29,11 @@ using namespace einstellung;
 
 namespace {
 
-const QString kSpeichernFrage = QStringLiteral("Möchten Sie die Datei speichern?");
 const QString kVorlagenMarke = pfade::trenner() + QStringLiteral("Vorlagen") + pfade::trenner();
 
 bool istDatei(const QString& pfad) { return !pfad.isEmpty() && QFileInfo(pfad).isFile(); }
 
-void setzeFarbe(QWidget* widget, qint32 farbe) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, farben::alsQColor(farbe));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
-void setzeTextfarbe(QWidget* widget, qint32 farbe) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, farben::alsQColor(farbe));
-    palette.setColor(QPalette::ButtonText, farben::alsQColor(farbe));
-    widget->setPalette(palette);
-}
 
 std::optional<qint32> farbeAusText(const QString& text) {
     bool ok = false;
@@ -177,7 +164,7 @@ void TMainForm::FormCreate() {
     }
     if (const auto farbe = farbeAusText(Lies_String_aus_Registry(kFormFarbe))) {
         FormFarbe = *farbe;
-        for (QWidget* w : std::initializer_list<QWidget*>{client, Panel1, PanelInfobereich}) setzeFarbe(w, FormFarbe);
+        for (QWidget* w : std::initializer_list<QWidget*>{client, Panel1, PanelInfobereich}) setzeHintergrund(w, FormFarbe);
     }
 
     QString letzte = Lies_String_aus_Registry(kTabellenDateiName);
@@ -228,7 +215,7 @@ void TMainForm::FormPaint() {
         if (einstellDlg_) setzeTextfarbe(einstellDlg_->Label1, farben::istSystemfarbe(FormFarbe) ? farben::kSchwarz : FormFarbe);
         if (const auto farbe = farbeAusText(Lies_String_aus_Registry(kVerlaufFarbe))) {
             VerlaufFarbe = *farbe;
-            if (verlaufForm_) setzeFarbe(verlaufForm_, VerlaufFarbe);
+            if (verlaufForm_) setzeHintergrund(verlaufForm_, VerlaufFarbe);
             if (einstellDlg_)
                 setzeTextfarbe(einstellDlg_->Label2, VerlaufFarbe == farben::kButtonFace ? farben::kSchwarz : VerlaufFarbe);
         }
@@ -342,13 +329,18 @@ void TMainForm::BemerkungsFrage() {
     Dokument.BemerkungGeaendert = false;
 }
 
+void TMainForm::SpeichernOderNeu() {
+    // A template is never saved in place.
+    if (IstVorlage())
+        Speichern_unterClick();
+    else
+        SpeichernClick();
+}
+
 void TMainForm::oeffnenClick() {
     if (Dokument.Geaendert) {
         if (dialoge()->frage(kSpeichernFrage)) {
-            if (IstVorlage())
-                Speichern_unterClick();
-            else
-                SpeichernClick();
+            SpeichernOderNeu();
             Dokument.Geaendert = false;
         } else {
             Dokument.Geaendert = false;
@@ -582,12 +574,7 @@ void TMainForm::DateiLoeschenClick() {
 void TMainForm::beenden1Click() {
     if (!IstVorlage()) Schreib_String_in_Registry(kTabellenDateiName, Dokument.Dateipfad);
     if (Dokument.Geaendert) {
-        if (dialoge()->frage(kSpeichernFrage)) {
-            if (IstVorlage())
-                Speichern_unterClick();
-            else
-                SpeichernClick();
-        }
+        if (dialoge()->frage(kSpeichernFrage)) SpeichernOderNeu();
         Dokument.Geaendert = false;
     }
     close();
@@ -596,13 +583,10 @@ void TMainForm::beenden1Click() {
 void TMainForm::FormClose() {
     if (!IstVorlage()) Schreib_String_in_Registry(kTabellenDateiName, Dokument.Dateipfad);
     if (Dokument.Geaendert) {
-        if (!dialoge()->frage(kSpeichernFrage)) {
+        if (dialoge()->frage(kSpeichernFrage))
+            SpeichernOderNeu();
+        else
             SpeichernAbbruch();
-        } else if (IstVorlage()) {
-            Speichern_unterClick();
-        } else {
-            SpeichernClick();
-        }
     }
     BemerkungsFrage();
 }

@@ -37,12 +37,6 @@ const QString kVorlagenordner =
 const QString kGesamtvorlagenFilter = QStringLiteral("Tabellendateien (*.txt)|*.TXT");
 const QString kVeltaroHilfe = QStringLiteral("Veltaro-Hilfe.pdf");
 
-void setzeHintergrund(QWidget* widget, qint32 farbe) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, farben::alsQColor(farbe));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 // A list shows its items on the base colour, not on the window colour.
 void setzeListenfarbe(QListWidget* liste, qint32 farbe) {
@@ -51,12 +45,6 @@ void setzeListenfarbe(QListWidget* liste, qint32 farbe) {
     liste->setPalette(palette);
 }
 
-void setzeTextfarbe(QWidget* widget, qint32 farbe) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, farben::alsQColor(farbe));
-    palette.setColor(QPalette::ButtonText, farben::alsQColor(farbe));
-    widget->setPalette(palette);
-}
 
 } // namespace
 
@@ -112,11 +100,8 @@ void TMainForm::verbindeDialoge() {
 
 void TMainForm::Oeffnen_VorlageClick() {
     // The template replaces the open document: unsaved rows are offered for saving first.
-    if (Dokument.Geaendert && dialoge()->frage(QStringLiteral("Möchten Sie die Datei speichern?"))) {
-        if (IstVorlage())
-            Speichern_unterClick();
-        else
-            SpeichernClick();
+    if (Dokument.Geaendert && dialoge()->frage(kSpeichernFrage)) {
+        SpeichernOderNeu();
         if (Dokument.Geaendert) return;
     }
     AlsVorlage = true;

@@ -70,7 +70,7 @@ void TMainForm::verbindeVerlauf() {
 void TMainForm::BtnVerlaufsdiagrammErstellenClick() {
     if (!verlaufForm_) return;
     if (Dokument.Geaendert) {
-        if (dialoge()->frage(QStringLiteral("Möchten Sie die Datei speichern?"))) {
+        if (dialoge()->frage(kSpeichernFrage)) {
             SpeichernClick();
             // The chart covers every year: the file list shows all folders.
             Ordnerauswahl1Click();
