@@ -275,8 +275,11 @@ void TMainForm::baueFenster() {
         return feld;
     };
     // The date fields show what they were given ("1" at start, "05" from a file name).
-    SpinEdit1 = spinfeld(5, 76, 1, 31, 1, false);
-    SpinEdit2 = spinfeld(109, 76, 1, 12, 1, false);
+    SpinEdit1 = spinfeld(5, 76, 1, 31, 1, true);
+    SpinEdit2 = spinfeld(109, 76, 1, 12, 1, true);
+    // Day and month step as two digits ("05"); they start out as the plain "1".
+    SpinEdit1->setText(QStringLiteral("1"));
+    SpinEdit2->setText(QStringLiteral("1"));
     SpinEdit3 = spinfeld(211, 94, 1900, 9999, 2017, false);
     ZeileEinfuegenBtn = platziere<QPushButton>(gruppe, 314, 152, 368, 32, QStringLiteral("Neue Zeile einfügen"));
     for (QPushButton* knopf : {ZeileLoeschenBtn, ZeileErsetzenBtn, ZeileEinfuegenBtn}) knopf->setFont(verdana(13, true));
