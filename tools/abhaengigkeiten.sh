@@ -2,7 +2,7 @@
 # Only Debian's packages and the npm registry are used.
 
 VELTARO_PAKETE=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core xvfb xauth chromium)
+    qt6-translations-l10n fonts-dejavu-core xvfb xauth chromium)
 
 fehlende_pakete() {
     local p

@@ -3,6 +3,10 @@
 #include "platform/Fehler.h"
 #include "platform/widgets/Dialoge.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 namespace {
 void zeigeFehler(const VeltaroFehler& fehler) {
     if (TDialoge* dialoge = TDialoge::aktuelle()) dialoge->fehler(fehler.meldung());
@@ -12,6 +16,11 @@ void zeigeFehler(const VeltaroFehler& fehler) {
 TVeltaroAnwendung::TVeltaroAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Veltaro"));
     setOrganizationName(QStringLiteral("Nordelk"));
+    // Qt's own dialogs (files, colours) speak German like the rest of the program.
+    auto* uebersetzung = new QTranslator(this);
+    if (uebersetzung->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(uebersetzung);
 }
 
 bool TVeltaroAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {

@@ -62,10 +62,14 @@ bool QtDialoge::frage(const QString& text) {
 }
 
 std::optional<QString> QtDialoge::eingabe(const QString& titel, const QString& prompt, const QString& vorgabe) {
-    bool ok = false;
-    const QString antwort = QInputDialog::getText(eltern_, titel, prompt, QLineEdit::Normal, vorgabe, &ok);
-    if (!ok) return std::nullopt;
-    return antwort;
+    QInputDialog dialog(eltern_);
+    dialog.setWindowTitle(titel);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(vorgabe);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtDialoge::dateiOeffnen(const QString& titel, const QString& vorgabe, const QString& filter) {
