@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QHash>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -68,30 +69,34 @@ QStringList TMainForm::Anzeigezeilen() const {
     return zeilen;
 }
 
-void TMainForm::zeigeMarkierungen(const QList<Markierung>& markierungen) {
+void TMainForm::zeigeAnsicht(const Dokumentansicht& ansicht) {
+    // The lines go in with their marks in one edit block, every paragraph carrying the
+    // tab stops: the view lays itself out once.
+    QTextCharFormat normal;
+    QTextCharFormat rot, gelb;
+    rot.setForeground(farben::alsQColor(farben::kRot));
+    gelb.setBackground(farben::alsQColor(farben::kGelb));
+    QHash<int, Markierung> marken;
+    for (const Markierung& m : Markierungen(ansicht.zeilen, ansicht.RotListe, ansicht.GelbListe)) marken.insert(m.zeile, m);
+
+    RichEdit1->clear();
     QTextDocument* dok = RichEdit1->document();
-    // One edit block: the view lays out once, not once per mark.
     QTextCursor cursor(dok);
     cursor.beginEditBlock();
-    for (const Markierung& m : markierungen) {
-        const QTextBlock block = dok->findBlockByNumber(m.zeile);
-        if (!block.isValid()) continue;
-        cursor.setPosition(block.position() + m.anfang);
-        cursor.setPosition(block.position() + m.anfang + m.laenge, QTextCursor::KeepAnchor);
-        QTextCharFormat format;
-        if (m.art == Markierung::Rot)
-            format.setForeground(farben::alsQColor(farben::kRot));
-        else
-            format.setBackground(farben::alsQColor(farben::kGelb));
-        cursor.mergeCharFormat(format);
+    cursor.setBlockFormat(tabstoppFormat());
+    for (int i = 0; i < ansicht.zeilen.size(); ++i) {
+        const QString& zeile = ansicht.zeilen[i];
+        if (i > 0) cursor.insertBlock(tabstoppFormat(), normal);
+        const auto mark = marken.constFind(i);
+        if (mark == marken.cend()) {
+            cursor.insertText(zeile, normal);
+            continue;
+        }
+        cursor.insertText(zeile.left(mark->anfang), normal);
+        cursor.insertText(zeile.mid(mark->anfang, mark->laenge), mark->art == Markierung::Rot ? rot : gelb);
+        cursor.insertText(zeile.mid(mark->anfang + mark->laenge), normal);
     }
     cursor.endEditBlock();
-}
-
-void TMainForm::zeigeAnsicht(const Dokumentansicht& ansicht) {
-    RichEdit1->setPlainText(ansicht.zeilen.join(u'\n'));
-    setzeTabstopps();
-    zeigeMarkierungen(Markierungen(ansicht.zeilen, ansicht.RotListe, ansicht.GelbListe));
 }
 
 void TMainForm::waehleZeileAus(int zeile, bool ganzeLaenge) {
@@ -106,7 +111,6 @@ void TMainForm::waehleZeileAus(int zeile, bool ganzeLaenge) {
 
 void TMainForm::MachEs(const QString& Dateipfad) {
     BoxMelder melder(umgebung_.dialoge);
-    setzeTabstopps();
 
     Dokument = LiesTabellenDatei(Dateipfad, AlsVorlage, Dokument);
     Memo3->clear();
@@ -129,8 +133,7 @@ void TMainForm::MachEs(const QString& Dateipfad) {
     }
     const Dokumentansicht ansicht = AnsichtBeimLaden(Dokument.Zeilen, &melder);
     Auswertungsfehler = ansicht.auswertungsfehler;
-    RichEdit1->setPlainText(ansicht.zeilen.join(u'\n'));
-    setzeTabstopps();
+    zeigeAnsicht(ansicht);
 
     if (!AlsVorlage) {
         // Each field's change handling runs before the next field is set.
@@ -148,8 +151,6 @@ void TMainForm::MachEs(const QString& Dateipfad) {
         for (int i = 0; i < ListBox2->count(); ++i)
             if (ListBox2->item(i)->text().contains(name)) ListBox2->setCurrentRow(i);
     }
-
-    zeigeMarkierungen(Markierungen(ansicht.zeilen, ansicht.RotListe, ansicht.GelbListe));
 
     RichEdit1->verticalScrollBar()->setValue(0);
     RichEdit1->setFocus();

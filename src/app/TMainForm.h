@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTextBlockFormat>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -355,8 +356,9 @@ protected:
 private:
     void baueFenster();
     void baueMenue();
-    void setzeTabstopps();
-    void zeigeMarkierungen(const QList<Markierung>& markierungen);
+    // The paragraph format of every line of the view: its tab stops.
+    QTextBlockFormat tabstoppFormat() const;
+    // Fills the view with the lines and paints their marks.
     void zeigeAnsicht(const Dokumentansicht& ansicht);
     void zeigeAuswertungsmeldungen(const QStringList& meldungen);
 

@@ -222,7 +222,6 @@ void TMainForm::baueFenster() {
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setFont(verdana(13, true));
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setzeTabstopps();
 
     UpDownSchalterGroup = platziere<QGroupBox>(Panel1, 3, 350, 687, 190);
     QWidget* gruppe = UpDownSchalterGroup;
@@ -353,21 +352,14 @@ void TMainForm::baueFenster() {
     MachPause1->setInterval(1000);
 }
 
-void TMainForm::setzeTabstopps() {
-    // Tab stops at 190, 210, 270 and 360 points from the left edge, on every line.
+QTextBlockFormat TMainForm::tabstoppFormat() const {
+    // Tab stops at 190, 210, 270 and 360 points from the left edge.
     const qreal proPunkt = RichEdit1->logicalDpiX() / 72.0;
     QList<QTextOption::Tab> tabs;
     for (int punkte : {190, 210, 270, 360}) tabs.append(QTextOption::Tab(punkte * proPunkt, QTextOption::LeftTab));
-    QTextDocument* dok = RichEdit1->document();
-    QTextOption option = dok->defaultTextOption();
-    option.setTabs(tabs);
-    option.setWrapMode(QTextOption::NoWrap);
-    dok->setDefaultTextOption(option);
     QTextBlockFormat absatz;
     absatz.setTabPositions(tabs);
-    QTextCursor cursor(dok);
-    cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(absatz);
+    return absatz;
 }
 
 void TMainForm::baueMenue() {
