@@ -50,6 +50,47 @@ qint64 runde(QString ziffern, qint64 exponent, bool negativ) {
     return negativ ? -static_cast<qint64>(betrag) : static_cast<qint64>(betrag);
 }
 
+// The significant digits of a number: up to 18 of them in an integer (the usual case,
+// no allocation), more as text.
+struct Ziffern {
+    quint64 wert = 0;
+    int anzahl = 0;
+    QString lang;
+
+    void nimm(QChar c) {
+        const int ziffer = c.unicode() - u'0';
+        if (anzahl == 0 && ziffer == 0) return; // leading zeros carry nothing
+        if (lang.isEmpty() && anzahl < 18) {
+            wert = wert * 10 + ziffer;
+        } else {
+            if (lang.isEmpty()) lang = QString::number(wert);
+            lang += c;
+        }
+        ++anzahl;
+    }
+};
+
+// wert * 10^stellen, rounded half-to-even, for at most 18 digits.
+qint64 rundeKurz(quint64 wert, qint64 stellen, bool negativ) {
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    unsigned __int128 ergebnis = wert;
+    if (stellen >= 0) {
+        for (qint64 k = 0; k < stellen; ++k) {
+            ergebnis *= 10;
+            if (ergebnis > static_cast<unsigned __int128>(kMax)) return negativ ? -kMax : kMax;
+        }
+    } else if (stellen < -19) {
+        return 0; // below a tenth of the last place
+    } else {
+        quint64 teiler = 1;
+        for (qint64 k = 0; k < -stellen; ++k) teiler *= 10;
+        const quint64 ganz = wert / teiler, rest = wert % teiler, halb = teiler / 2;
+        ergebnis = ganz + ((rest > halb || (rest == halb && (ganz & 1))) ? 1 : 0);
+    }
+    const auto betrag = static_cast<qint64>(ergebnis);
+    return negativ ? -betrag : betrag;
+}
+
 } // namespace
 
 std::optional<qint64> skaliert(const QString& text) {
@@ -59,14 +100,14 @@ std::optional<qint64> skaliert(const QString& text) {
     bool negativ = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) negativ = text[i++] == u'-';
 
-    QString ziffern;
+    Ziffern ziffern;
     qint64 nachkomma = 0;
     bool zahlGesehen = false;
-    while (i < n && istZiffer(text[i])) ziffern += text[i++], zahlGesehen = true;
+    while (i < n && istZiffer(text[i])) ziffern.nimm(text[i++]), zahlGesehen = true;
     if (i < n && text[i] == u',') {
         ++i;
         zahlGesehen = true;
-        while (i < n && istZiffer(text[i])) ziffern += text[i++], ++nachkomma;
+        while (i < n && istZiffer(text[i])) ziffern.nimm(text[i++]), ++nachkomma;
     }
     if (!zahlGesehen) return std::nullopt;
 
@@ -85,8 +126,10 @@ std::optional<qint64> skaliert(const QString& text) {
     }
     while (i < n && text[i] == u' ') ++i;
     if (i != n) return std::nullopt;
-    if (ziffern.isEmpty()) return 0; // a lone comma
-    return runde(ziffern, exponent - nachkomma + 4, negativ);
+    if (ziffern.anzahl == 0) return 0; // a lone comma, or only zeros
+    const qint64 stellen = exponent - nachkomma + 4;
+    if (ziffern.lang.isEmpty()) return rundeKurz(ziffern.wert, stellen, negativ);
+    return runde(ziffern.lang, stellen, negativ);
 }
 
 QString alsText(qint64 wert) {

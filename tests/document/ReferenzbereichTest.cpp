@@ -105,3 +105,25 @@ TEST(DezimalzahlText, KuerzesteFormMitKomma) {
 }
 
 } // namespace
+
+namespace {
+
+// Short numbers take a fast path, long ones (more than 18 significant digits) another:
+// trailing zeros after the comma must not change the value.
+TEST(DezimalzahlLang, GleichesErgebnisMitVielenStellen) {
+    const char* zahlen[] = {"12,345",  "0,00005", "0,00015", "-3,49995", "99999999999999,9999", "1E-3",
+                            "7,77775", "-0,5E-4", "123456789012345678", "0,000049999"};
+    for (const char* zahl : zahlen) {
+        const QString kurz = QString::fromLatin1(zahl);
+        QString lang = kurz;
+        const qsizetype e = lang.indexOf(u'E');
+        const QString nullen = QString(25, u'0');
+        if (e >= 0)
+            lang.insert(e, lang.left(e).contains(u',') ? nullen : u',' + nullen);
+        else
+            lang += lang.contains(u',') ? nullen : u',' + nullen;
+        EXPECT_EQ(dezimalzahl::skaliert(kurz), dezimalzahl::skaliert(lang)) << zahl << " / " << lang.toStdString();
+    }
+}
+
+} // namespace
