@@ -6,7 +6,7 @@ source tools/abhaengigkeiten.sh
 
 installiere_pakete "${VELTARO_PAKETE[@]}"
 installiere_npm
-baue build
+baue build -DVELTARO_TESTS=ON -DVELTARO_BENCH=ON
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
 
 # The parsers under libFuzzer, a few seconds each, when clang can be had.
