@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -311,6 +312,31 @@ TEST(Einstellungen, LoeschenOhneAenderungenHinterlaesstKeinenSchluessel) {
     u.dialoge.antworten = {true};
     form.RegistryEintraegeloeschen1->trigger();
     EXPECT_FALSE(u.einstellungen->SchluesselExistiert());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Start, OhneHtmlOrdnernamenEntstehtVeltaroImBrowser) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    u.einstellungen->Schreib_String_in_Registry("HtmlVerzeichnisName", "");
+    QDir(u.pfad("Veltaro im Browser")).removeRecursively();
+    TMainForm& form = u.starte();
+    EXPECT_TRUE(QFileInfo(u.pfad("Veltaro im Browser")).isDir());
+    EXPECT_EQ(form.HtmlVerzeichnispfad, u.pfad("Veltaro im Browser/"));
+}
+
+TEST(Start, AlterSchluesselOhneVersionWirdErsetzt) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    QSettings alt(u.einstellungen->dateipfad(), QSettings::IniFormat);
+    alt.remove("VersionAb3");
+    alt.sync();
+    u.starte();
+    EXPECT_EQ(einstellung(u, "VersionAb3"), u"ja");
+    EXPECT_EQ(einstellung(u, "BenutzerName"), u"Beispiel");
 }
 
 } // namespace
