@@ -108,9 +108,16 @@ QString QuelleAusPfad(const QString& pfad, const QString& benutzerName) {
 }
 
 TVerlaufEintrag Verlaufseintrag(const QString& quelle, const TMesswertZeile& zeile) {
-    return quelle + u'\t' + trimme(zeile.Untersuchung) + QStringLiteral("\tWert=") + trimme(zeile.Messwert) +
-           QStringLiteral("\tEinheit=") + trimme(zeile.Einheit) + QStringLiteral("\tRef.=") +
-           zeile.Referenzbereich;
+    // Built in place: a catalogue holds one of these per measured value.
+    const QString untersuchung = trimme(zeile.Untersuchung), wert = trimme(zeile.Messwert),
+                  einheit = trimme(zeile.Einheit);
+    TVerlaufEintrag eintrag;
+    eintrag.reserve(quelle.size() + untersuchung.size() + wert.size() + einheit.size() +
+                    zeile.Referenzbereich.size() + 24);
+    eintrag.append(quelle).append(u'\t').append(untersuchung).append(QLatin1String("\tWert=")).append(wert);
+    eintrag.append(QLatin1String("\tEinheit=")).append(einheit).append(QLatin1String("\tRef.="));
+    eintrag.append(zeile.Referenzbereich);
+    return eintrag;
 }
 
 QStringList KatalogDateien(const QStringList& dateiliste, const QString& benutzerordner) {
