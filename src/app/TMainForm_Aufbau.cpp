@@ -3,6 +3,7 @@
 #include "app/Farben.h"
 #include "app/TMainForm.h"
 #include "platform/Pfade.h"
+#include "dialogs/Dialogbau.h"
 #include "dialogs/Dialoge.h"
 #include "platform/widgets/Dialoge.h"
 #include "platform/widgets/Ereignisfilter.h"
@@ -34,20 +35,8 @@
 
 namespace {
 
-QFont verdana(int pixel, bool fett = false) {
-    QFont schrift(QStringLiteral("Verdana"));
-    schrift.setPixelSize(pixel);
-    schrift.setBold(fett);
-    return schrift;
-}
-
-
-
-template <typename T, typename... A> T* platziere(QWidget* eltern, int x, int y, int b, int h, A&&... args) {
-    auto* widget = new T(std::forward<A>(args)..., eltern);
-    widget->setGeometry(x, y, b, h);
-    return widget;
-}
+using dialogbau::platziere;
+using dialogbau::verdana;
 
 QLabel* label(QWidget* eltern, const QString& text, int x, int y, int b, int h, const QFont& schrift) {
     auto* l = platziere<QLabel>(eltern, x, y, b, h, text);
