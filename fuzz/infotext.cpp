@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     pruefe(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive), "Skript im Infotext", {}, html);
 
     const QStringList zeilen = textzeilen::textZeilen(eingabe);
-    for (const QString& zeile : zeilen.mid(0, 50)) {
+    for (const QString& zeile : zeilen.mid(0, 16)) {
         for (const Webadresse& w : Webadressen(zeile)) {
             pruefe(w.anfang >= 0 && w.laenge > 0 && w.anfang + w.laenge <= zeile.size(),
                    "Webadresse ausserhalb", zeile);

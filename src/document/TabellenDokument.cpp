@@ -164,18 +164,18 @@ QString BaueAnzeigezeile(const TMesswertZeile& z) {
 }
 
 qsizetype NamensendeInAnzeige(const QString& anzeigezeile) {
-    // The display form puts a tab on both sides of its "=" (the name's tab is gone when
-    // the line was trimmed), so a test name may hold "=" of its own.
-    for (qsizetype i = anzeigezeile.indexOf(u'='); i >= 0; i = anzeigezeile.indexOf(u'=', i + 1)) {
-        const bool tabDavor = i == 0 || anzeigezeile[i - 1] == u'\t';
-        if (tabDavor && i + 1 < anzeigezeile.size() && anzeigezeile[i + 1] == u'\t') return i;
-    }
+    // The display form puts a tab on both sides of its "=", so a test name may hold "="
+    // of its own (a name that is only "=" included).
+    for (qsizetype i = anzeigezeile.indexOf(u'='); i >= 0; i = anzeigezeile.indexOf(u'=', i + 1))
+        if (i > 0 && anzeigezeile[i - 1] == u'\t' && i + 1 < anzeigezeile.size() && anzeigezeile[i + 1] == u'\t')
+            return i;
     return anzeigezeile.indexOf(u'=');
 }
 
 std::optional<TMesswertZeile> ZeileAusAnzeige(const QString& anzeigezeile) {
-    QString zeile = trimme(anzeigezeile);
-    if (zeile.isEmpty()) return std::nullopt;
+    if (trimme(anzeigezeile).isEmpty()) return std::nullopt;
+    // The separator is looked for before trimming, while an empty name still has its tab.
+    QString zeile = anzeigezeile;
     TMesswertZeile z;
     if (const qsizetype gleich = NamensendeInAnzeige(zeile); gleich >= 0) {
         z.Untersuchung = zeile.left(gleich);

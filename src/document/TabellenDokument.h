@@ -60,8 +60,8 @@ QString BaueAnzeigezeile(const TMesswertZeile& zeile);
 // Parses a display line back; a blank line gives no row. Empty fields keep their place,
 // and a test name may hold "=".
 std::optional<TMesswertZeile> ZeileAusAnzeige(const QString& anzeigezeile);
-// Where the test name of a display line ends: the "=" with a tab on both sides (or at
-// the start of a trimmed line), else the first "="; -1 without "=".
+// Where the test name of a display line ends: the first "=" with a tab on both sides,
+// else the first "="; -1 without "=".
 qsizetype NamensendeInAnzeige(const QString& anzeigezeile);
 
 // A row line of a table file ("Name  Wert=...  Einheit=...  Ref.=  ..."); the header's

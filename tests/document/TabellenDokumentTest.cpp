@@ -165,6 +165,8 @@ TEST(Anzeigezeile, JedesFeldBleibtAnSeinemPlatz) {
         {"Eisen", "", "", "59 - 158"},
         {"CRP", "3", "", "< 5"},
         {"a=", "=", "=b", "Ref.=x"},
+        {"=", "1", "mg", "x"}, // a name that is only "="
+        {"", "=", "mg", "x"},
     };
     for (const TMesswertZeile& z : faelle) {
         const QString anzeige = BaueAnzeigezeile(z);
@@ -185,6 +187,7 @@ TEST_F(TabellenDatei, HandgemachteZeilenUeberstehenSpeichern) {
     const Fall faelle[] = {
         {"Quotient A=B  Wert=1  Einheit=x  Ref.=  1 - 2", {"Quotient A=B", "1", "x", "  1 - 2"}, {}},
         {"Ferritin  Wert=  Einheit=ng/ml  Ref.=  30 - 400", {"Ferritin", "", "ng/ml", "  30 - 400"}, {}},
+        {" =  Wert=5  Einheit=  Ref.=", {"=", "5", "", ""}, "=  Wert=5  Einheit=  Ref.=  "},
         {"CRP  Wert=1\t2  Einheit=mg/l  Ref.=  < 5",
          {"CRP", "1 2", "mg/l", "  < 5"},
          "CRP  Wert=1 2  Einheit=mg/l  Ref.=  < 5"}, // a tab would split the display line
