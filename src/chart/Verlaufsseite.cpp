@@ -158,9 +158,8 @@ QString SchreibeVerlaufsseite(const VerlaufsseitenEingabe& eingabe, const QStrin
     if (!QFileInfo::exists(skript)) {
         const QString quelle = pfade::mitTrenner(datenwurzel) + QStringLiteral("scripts") + pfade::trenner() +
                                QStringLiteral("Chart.min.js");
-        if (QFileInfo::exists(quelle))
-            QFile::copy(quelle, skript); // never replaces a file; a failed copy is not reported
-        else
+        // A page without its script draws nothing: a copy that fails is reported like a missing one.
+        if (!QFileInfo::exists(quelle) || !dateien::kopiereOhneUeberschreiben(quelle, skript))
             meldungen.append(
                 {VerlaufsMeldung::Art::Hinweis, QStringLiteral("Datei \"") + quelle +
                                                     QStringLiteral("\" konnte nicht in den Ordner:\"") +

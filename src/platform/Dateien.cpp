@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace dateien {
@@ -34,6 +35,12 @@ void schreibeSicher(const QString& pfad, const QByteArray& bytes) {
         throw VeltaroFehler::nichtErstellbar(QDir::toNativeSeparators(pfad));
     }
     if (!datei.commit()) throw VeltaroFehler::nichtErstellbar(QDir::toNativeSeparators(pfad));
+}
+
+bool kopiereOhneUeberschreiben(const QString& quelle, const QString& ziel) {
+    if (QFileInfo::exists(ziel)) return false;
+    if (sperre() && sperre()(ziel)) return false;
+    return QFile::copy(quelle, ziel);
 }
 
 } // namespace dateien

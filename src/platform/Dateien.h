@@ -15,8 +15,12 @@ std::optional<QByteArray> lies(const QString& pfad);
 // written; the previous content of the file is then unchanged.
 void schreibeSicher(const QString& pfad, const QByteArray& bytes);
 
+// Copies a file where none exists yet; an existing target is never replaced. False when
+// the copy failed (or the target existed).
+bool kopiereOhneUeberschreiben(const QString& quelle, const QString& ziel);
+
 // Test seam: while set, every write whose path the predicate accepts fails after the
-// temporary file was written and before it replaces the target.
+// temporary file was written and before it replaces the target; copies to such a path fail.
 using Schreibsperre = std::function<bool(const QString& pfad)>;
 void setzeSchreibsperre(Schreibsperre sperre);
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "platform/Dateien.h"
+
 #include <gtest/gtest.h>
 
 using testhilfen::lies;
@@ -79,6 +81,24 @@ TEST_F(Seite, UmwandlungsfehlerSchreibtKeineSeite) {
         EXPECT_EQ(e.meldung(), u"'?' ist kein gültiger Gleitkommawert"_qs);
     }
     EXPECT_EQ(lies(ausgabe + "/Nutzer-2016/Nutzer.html"), "alt");
+}
+
+TEST_F(Seite, FehlschlagendesSchreibenLaesstAlteSeiteUndMeldetKopie) {
+    schreib(ausgabe + "/Nutzer-2016/Nutzer.html", "alt");
+    // The page cannot be written: the old page stays, nothing is reported as written.
+    dateien::setzeSchreibsperre([](const QString& pfad) { return pfad.endsWith(u"Nutzer.html"); });
+    EXPECT_THROW(SchreibeVerlaufsseite(eingabe(kHaemoglobin), ausgabe, wurzel, meldungen), VeltaroFehler);
+    EXPECT_EQ(lies(ausgabe + "/Nutzer-2016/Nutzer.html"), "alt");
+    // The script cannot be copied: the page is written and the user is told.
+    dateien::setzeSchreibsperre([](const QString& pfad) { return pfad.endsWith(u"Chart.min.js"); });
+    meldungen.clear();
+    SchreibeVerlaufsseite(eingabe(kHaemoglobin), ausgabe, wurzel, meldungen);
+    dateien::setzeSchreibsperre({});
+    EXPECT_FALSE(QFileInfo::exists(ausgabe + "/Nutzer-2016/Chart.min.js"));
+    EXPECT_EQ(meldungen, (QList<VerlaufsMeldung>{{VerlaufsMeldung::Art::Hinweis,
+                                                  "Datei \"" + wurzel +
+                                                      "scripts/Chart.min.js\" konnte nicht in den "
+                                                      "Ordner:\"2016\" kopiert werden! "}}));
 }
 
 TEST_F(Seite, OrdnerNichtErstellbarWirdGemeldetUndSpeichernScheitert) {
