@@ -2,6 +2,7 @@
 #include "common/Testhilfen.h"
 #include "dialogs/Dialoge.h"
 #include "gui/Fensterumgebung.h"
+#include "platform/Dateien.h"
 #include "platform/widgets/Anwendung.h"
 #include "storage/Einstellungen.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTextEdit>
@@ -337,6 +339,38 @@ TEST(Start, AlterSchluesselOhneVersionWirdErsetzt) {
     u.starte();
     EXPECT_EQ(einstellung(u, "VersionAb3"), u"ja");
     EXPECT_EQ(einstellung(u, "BenutzerName"), u"Beispiel");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Bemerkung, FrageSpeichertUndFehlschlagLaesstFensterOffen) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    TMainForm& form = u.starte();
+    u.zeige();
+    const QString bemerkung = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.txt");
+    schreib(bemerkung, "alt");
+    form.Memo3->setPlainText("Müde\nseit März");
+    form.Dokument.BemerkungGeaendert = true;
+
+    // The remark cannot be written: the error box, the old remark file, the window stays.
+    dateien::setzeSchreibsperre([](const QString& pfad) { return pfad.endsWith(u".txt"); });
+    u.dialoge.antworten = {true};
+    EXPECT_FALSE(form.close());
+    dateien::setzeSchreibsperre({});
+    EXPECT_EQ(u.dialoge.dialog(),
+              (QStringList{"Bestätigung|Bestätigung|Möchten Sie die Bemerkungsdatei speichern?|&Ja,&Nein",
+                           "Fehler|Fehler|Datei " + bemerkung + " kann nicht erstellt werden|OK"}));
+    EXPECT_EQ(lies(bemerkung), QByteArray("alt"));
+    EXPECT_TRUE(form.Dokument.BemerkungGeaendert);
+
+    // Now it can: the file holds the remark with CR LF, nothing after the last character.
+    u.dialoge.protokoll.clear();
+    u.dialoge.antworten = {true};
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(lies(bemerkung), testhilfen::w1252(u"Müde\r\nseit März"_qs));
 }
 
 } // namespace
