@@ -264,9 +264,8 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         if (const qsizetype bis = bereich.indexOf(QStringLiteral("bis")); bis >= 0)
             bereich.replace(bis, 3, u"-"_qs);
 
-        if (const qsizetype strich = f.Quelle.indexOf(u'_'); strich >= 0)
-            beschriftungen +=
-                u'\'' + AlsSkriptText(f.Quelle.mid(strich + 1).replace(u'_', u'.')) + QStringLiteral("',");
+        if (const auto datum = DatumsteilDerQuelle(f.Quelle))
+            beschriftungen += u'\'' + AlsSkriptText(QString(*datum).replace(u'_', u'.')) + QStringLiteral("',");
 
         // Only a lower bound: the band gets an upper level from a small table.
         if (bereich.contains(u'>')) {

@@ -66,10 +66,23 @@ void TSpecialStringList::CustomSort(const Vergleich& vergleich) {
                      [&vergleich](const QString& a, const QString& b) { return vergleich(a, b) < 0; });
 }
 
-std::optional<QDate> DatumsSchluessel(const QString& zeile) {
-    const qsizetype strich = zeile.indexOf(u'_');
+std::optional<QString> DatumsteilDerQuelle(const QString& zeile) {
+    const QString quelle = zeile.left(zeile.indexOf(u'\t'));
+    const qsizetype strich = quelle.indexOf(u'_');
     if (strich < 0) return std::nullopt;
-    const QString text = zeile.mid(strich + 1, 10).replace(u'_', u'.');
+    const QString ende = quelle.right(10);
+    const bool datumAmEnde = quelle.size() > 10 && quelle[quelle.size() - 11] == u'_' && ende[2] == u'_' &&
+                             ende[5] == u'_' && std::all_of(ende.begin(), ende.end(), [](QChar c) {
+                                 return c == u'_' || (c >= u'0' && c <= u'9');
+                             });
+    if (datumAmEnde && strich < quelle.size() - 11) return ende;
+    return quelle.mid(strich + 1);
+}
+
+std::optional<QDate> DatumsSchluessel(const QString& zeile) {
+    const auto teil = DatumsteilDerQuelle(zeile);
+    if (!teil) return std::nullopt;
+    const QString text = teil->left(10).replace(u'_', u'.');
     const QStringList teile = trimme(text).split(u'.');
     if (teile.size() == 3 && std::all_of(teile.begin(), teile.end(), nurZiffern) && teile[2].size() <= 4) {
         const QDate datum(teile[2].toInt(), teile[1].toInt(), teile[0].toInt());

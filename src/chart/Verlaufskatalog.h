@@ -52,6 +52,11 @@ public:
 // as ".", as day.month.year. Nothing when the line has no "_". Throws VeltaroFehler
 // ("'...' ist kein gültiges Datum") when the text is no date.
 std::optional<QDate> DatumsSchluessel(const QString& zeile);
+
+// The date part of a catalogue line's source ("Anna_08_02_2017" gives "08_02_2017"): what
+// follows the first "_", or, when the user name itself holds a "_", the source's last
+// ten characters. Nothing when the source has no "_".
+std::optional<QString> DatumsteilDerQuelle(const QString& zeile);
 // By date, oldest first (newest first with `neuestesLinks`); lines without a date last.
 int VergleicheNachDatum(const QString& a, const QString& b, bool neuestesLinks);
 // By the five characters at positions 27 to 31 (1-based), case-insensitively.

@@ -113,3 +113,20 @@ TEST(MarkierteUntersuchung, TestnameVorDemGleichheitszeichen) {
 }
 
 } // namespace
+
+namespace {
+
+// The examination date of a catalogue line, also for user names that hold a "_".
+TEST(Quelldatum, AuchBeiUnterstrichImNamen) {
+    const std::pair<const char*, std::optional<QString>> faelle[] = {
+        {"Anna_08_02_2017\tHb\tWert=1", QStringLiteral("08_02_2017")},
+        {"Anna_Maria_08_02_2017\tHb\tWert=1", QStringLiteral("08_02_2017")},
+        {"_x_08_02_2017\tHb", QStringLiteral("08_02_2017")},
+        {"Befund\tHb", std::nullopt},
+        {"X_abc\tHb", QStringLiteral("abc")},
+    };
+    for (const auto& [zeile, teil] : faelle) EXPECT_EQ(DatumsteilDerQuelle(QString::fromUtf8(zeile)), teil) << zeile;
+    EXPECT_EQ(DatumsSchluessel("Anna_Maria_08_02_2017\tHb\tWert=1"), QDate(2017, 2, 8));
+}
+
+} // namespace
