@@ -7,6 +7,7 @@
 #include "storage/Einstellungen.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -371,6 +372,59 @@ TEST(Bemerkung, FrageSpeichertUndFehlschlagLaesstFensterOffen) {
     u.dialoge.antworten = {true};
     EXPECT_TRUE(form.close());
     EXPECT_EQ(lies(bemerkung), testhilfen::w1252(u"Müde\r\nseit März"_qs));
+}
+
+} // namespace
+
+namespace {
+
+// A user name at the edges of what the name rule allows: umlaut, apostrophe, blank, "#"
+// and "_". Listing, opening, saving under a new date and deleting all work, and nothing
+// outside the user's folder is touched.
+TEST(Namen, UngewoehnlicherBenutzernameDurchAlleDateibefehle) {
+    const QString name = u"Jörg O'Neil_#2"_qs;
+    Fensterumgebung u;
+    u.kopiereProgrammdaten();
+    u.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(u.ordner());
+    u.einstellungen->Schreib_String_in_Registry("BenutzerName", name);
+    u.einstellungen->Schreib_String_in_Registry("GalerieVerzeichnisName", "Veltaro-" + name);
+    const QString ordner = u.pfad("Veltaro-" + name + "/2017/");
+    const QString datei = ordner + name + "_08_02_2017.tab";
+    schreib(datei, testhilfen::w1252("[Personendaten]\r\nBenutzerName=" + name +
+                                     "\r\n \r\nKalium  Wert=4,1  Einheit=mmol/l  Ref.=  3,5 - 5,1\r\n"));
+    u.einstellungen->Schreib_String_in_Registry("TabellenDateiName", datei);
+    auto ausserhalb = [&] {
+        QStringList dateien;
+        QDirIterator it(u.ordner(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString pfad = it.next();
+            if (!pfad.contains("/Veltaro-" + name + "/")) dateien << pfad + ":" + QString::number(QFileInfo(pfad).size());
+        }
+        dateien.sort();
+        return dateien;
+    };
+    const QStringList vorher = ausserhalb();
+
+    TMainForm& form = u.starte();
+    u.zeige();
+    EXPECT_TRUE(u.dialoge.protokoll.isEmpty()) << u.dialoge.dialog().join("\n").toStdString();
+    EXPECT_EQ(dateiliste(form), QStringList{"../2017/" + name + "_08_02_2017.tab"});
+    EXPECT_EQ(form.Labeltest->text(), "Zaririzu: " + name + " vom 08.02.2017");
+
+    form.SpinEdit1->setText("09");
+    const QString neu = ordner + name + "_09_02_2017.tab";
+    u.dialoge.antworten = {neu};
+    form.SpeichernClick();
+    EXPECT_TRUE(QFileInfo::exists(neu));
+    EXPECT_EQ(dateiliste(form), (QStringList{"../2017/" + name + "_08_02_2017.tab", "../2017/" + name + "_09_02_2017.tab"}));
+
+    form.ListBox2->setCurrentRow(1);
+    u.dialoge.antworten = {true};
+    form.DateiLoeschenClick();
+    EXPECT_FALSE(QFileInfo::exists(neu));
+    EXPECT_TRUE(QFileInfo::exists(datei));
+    EXPECT_EQ(dateiliste(form), QStringList{"../2017/" + name + "_08_02_2017.tab"});
+    EXPECT_EQ(ausserhalb(), vorher);
 }
 
 } // namespace
