@@ -113,43 +113,49 @@ bool IstZeilenzeile(const QString& zeile) {
     const qsizetype gleich = zeile.indexOf(u'=');
     if (gleich >= 0)
         for (const QString& kopf : {kBenutzerName, kBlutgruppe})
-            if (trimme(zeile.left(gleich)).compare(kopf, Qt::CaseInsensitive) == 0) return false;
+            if (trimme(QStringView(zeile).left(gleich)).compare(kopf, Qt::CaseInsensitive) == 0) return false;
     return zeile.contains(QStringLiteral("Wert="));
 }
 
 TMesswertZeile ZeileAusDateizeile(const QString& zeile) {
     static const QString kWert = QStringLiteral("Wert="), kEinheit = QStringLiteral("Einheit="),
                          kRef = QStringLiteral("Ref.=");
-    TMesswertZeile z;
-    const qsizetype w = zeile.indexOf(kWert);
-    z.Untersuchung = zeile.left(qMax<qsizetype>(w, 0));
-    const QString rest1 = w >= 0 ? zeile.mid(w + kWert.size()) : zeile;
+    // Cut on views: only the four fields become strings.
+    const QStringView text(zeile);
+    const qsizetype w = text.indexOf(kWert);
+    const QStringView untersuchung = text.left(qMax<qsizetype>(w, 0));
+    const QStringView rest1 = w >= 0 ? text.mid(w + kWert.size()) : text;
     // Lines the program writes have all three keys; for hand-made ones nothing is lost:
     // a missing key leaves its field empty and the text goes to the next field.
-    QString rest2;
+    QStringView wert, rest2, einheit, bereich;
     if (const qsizetype e = rest1.indexOf(kEinheit); e >= 0) {
-        z.Messwert = rest1.left(e);
+        wert = rest1.left(e);
         rest2 = rest1.mid(e + kEinheit.size());
     } else if (const qsizetype r = rest1.indexOf(kRef); r >= 0) {
-        z.Messwert = rest1.left(r);
+        wert = rest1.left(r);
         rest2 = rest1.mid(r);
     } else {
-        z.Messwert = rest1;
+        wert = rest1;
     }
     if (const qsizetype r = rest2.indexOf(kRef); r >= 0) {
-        z.Einheit = rest2.left(r);
-        z.Referenzbereich = rest2.mid(r + kRef.size());
+        einheit = rest2.left(r);
+        bereich = rest2.mid(r + kRef.size());
     } else {
-        z.Einheit = rest2;
+        einheit = rest2;
     }
     // The display line separates its fields by tabs, and the view breaks lines at a line
     // feed: in a field of a hand-made line either would move the text after it into
     // another field or row (or into the header), so both read as blanks.
-    for (QString* feld : {&z.Untersuchung, &z.Messwert, &z.Einheit, &z.Referenzbereich})
-        feld->replace(u'\t', u' ').replace(u'\n', u' ');
-    z.Untersuchung = trimme(z.Untersuchung);
-    z.Messwert = trimme(z.Messwert);
-    z.Einheit = trimme(z.Einheit);
+    auto feld = [](QStringView teil) {
+        QString text = teil.toString();
+        if (text.contains(u'\t') || text.contains(u'\n')) text.replace(u'\t', u' ').replace(u'\n', u' ');
+        return text;
+    };
+    TMesswertZeile z;
+    z.Untersuchung = feld(trimme(untersuchung));
+    z.Messwert = feld(trimme(wert));
+    z.Einheit = feld(trimme(einheit));
+    z.Referenzbereich = feld(bereich);
     return z;
 }
 

@@ -53,11 +53,16 @@ QString mitCrLf(const QString& text) {
     return ergebnis;
 }
 
-QString trimme(const QString& text) {
+QStringView trimme(QStringView text) {
     qsizetype anfang = 0, ende = text.size();
     while (anfang < ende && text[anfang].unicode() <= 32) ++anfang;
     while (ende > anfang && text[ende - 1].unicode() <= 32) --ende;
     return text.mid(anfang, ende - anfang);
+}
+
+QString trimme(const QString& text) {
+    const QStringView getrimmt = trimme(QStringView(text));
+    return getrimmt.size() == text.size() ? text : getrimmt.toString();
 }
 
 } // namespace textzeilen

@@ -24,5 +24,6 @@ QString mitCrLf(const QString& text);
 // Trim as the program uses it everywhere: every character with a code of 32 or
 // less goes from both ends.
 QString trimme(const QString& text);
+QStringView trimme(QStringView text);
 
 } // namespace textzeilen
