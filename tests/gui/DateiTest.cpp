@@ -428,3 +428,48 @@ TEST(Namen, UngewoehnlicherBenutzernameDurchAlleDateibefehle) {
 }
 
 } // namespace
+
+namespace {
+
+// A name so long that the table file's path passes 255 characters: the save is refused
+// with a message, nothing is written and the document keeps its old path.
+TEST(Namen, SehrLangerNameWirdBeimSpeichernAbgelehnt) {
+    const QString name = QString(120, u'x') + QStringLiteral("Ende");
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    TMainForm& form = u.starte();
+    u.zeige();
+    const QString vorher = form.Dokument.Dateipfad;
+    const QString lang = u.pfad("Veltaro-" + name + "/2017/" + name + "_08_02_2017.tab");
+    ASSERT_GT(lang.size(), 255);
+    // No template but save under the new name; the date is right; make the folder; the
+    // save dialog gives the long path.
+    u.dialoge.dialogaktionen = {nameEingeben(name)};
+    u.dialoge.antworten = {false, true, true, lang};
+    mitFehlerbox([&] { form.Namendern1Click(); });
+    ASSERT_FALSE(u.dialoge.protokoll.isEmpty());
+    EXPECT_EQ(u.dialoge.protokoll.last().art, Aufforderungsart::Fehler);
+    EXPECT_TRUE(u.dialoge.protokoll.last().text.startsWith("Der Dateipfad ist zu lang"))
+        << u.dialoge.protokoll.last().text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(lang));
+    EXPECT_EQ(form.Dokument.Dateipfad, vorher);
+    EXPECT_EQ(einstellung(u, "TabellenDateiName"), vorher);
+}
+
+// Settings that cannot be written (their folder cannot be made): the program still
+// starts, asks nothing it cannot act on, and shows the name dialog as on a first start.
+TEST(Start, NichtSchreibbareEinstellungen) {
+    Fensterumgebung u;
+    u.kopiereProgrammdaten();
+    schreib(u.pfad("keinordner"), "eine Datei");
+    u.einstellungen = std::make_unique<TEinstellungen>(u.pfad("keinordner/Nordelk/Veltaro.conf"));
+    TMainForm& form = u.starte();
+    EXPECT_FALSE(u.einstellungen->SchluesselExistiert());
+    u.dialoge.dialogaktionen = {[](QDialog&) { return int(QDialog::Rejected); }};
+    u.zeige();
+    EXPECT_EQ(u.dialoge.dialog(), QStringList{"Dialog|Name|NameEingDlg|"});
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(u.beendet, 0);
+}
+
+} // namespace
