@@ -2,11 +2,12 @@
 #include "common/Testhilfen.h"
 #include "platform/Fehler.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include "platform/Dateien.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using testhilfen::lies;
@@ -99,6 +100,25 @@ TEST_F(Seite, FehlschlagendesSchreibenLaesstAlteSeiteUndMeldetKopie) {
                                                   "Datei \"" + wurzel +
                                                       "scripts/Chart.min.js\" konnte nicht in den "
                                                       "Ordner:\"2016\" kopiert werden! "}}));
+}
+
+TEST_F(Seite, UngewoehnlicherBenutzernameSchreibtNurInDenAusgabeordner) {
+    const QString name = u"Jörg O'Neil_#2"_qs;
+    QStringList zeilen = kHaemoglobin;
+    for (QString& z : zeilen) z.replace(u"Nutzer_"_qs, name + u'_');
+    VerlaufsseitenEingabe e = eingabe(zeilen);
+    e.BenutzerName = name;
+    const QString pfad = SchreibeVerlaufsseite(e, ausgabe, wurzel, meldungen);
+    EXPECT_EQ(pfad, ausgabe + "/" + name + "-2016/" + name + ".html");
+    EXPECT_TRUE(meldungen.isEmpty());
+    QStringList geschrieben;
+    QDirIterator it(ausgabe, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) geschrieben << QDir(ausgabe).relativeFilePath(it.next());
+    geschrieben.sort();
+    EXPECT_EQ(geschrieben, (QStringList{name + "-2016/Chart.min.js", name + "-2016/" + name + ".html"}));
+    // The dates are read although the name holds a "_".
+    const QString seite = QString::fromLatin1(lies(pfad));
+    EXPECT_TRUE(seite.contains("'01.09.2016'")) << seite.toStdString();
 }
 
 TEST_F(Seite, OrdnerNichtErstellbarWirdGemeldetUndSpeichernScheitert) {
