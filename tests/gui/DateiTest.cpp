@@ -32,7 +32,8 @@ QString einstellung(Fensterumgebung& u, const QString& name) {
 
 QStringList dateiliste(const TMainForm& form) {
     QStringList eintraege;
-    for (int i = 0; i < form.ListBox2->count(); ++i) eintraege << form.ListBox2->item(i)->text();
+    for (int i = 0; i < form.ListBox2->count(); ++i)
+        eintraege << form.ListBox2->item(i)->text();
     return eintraege;
 }
 
@@ -43,8 +44,18 @@ void richteAnnaEin(Fensterumgebung& u, const QStringList& dateien) {
     u.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(u.ordner());
     u.einstellungen->Schreib_String_in_Registry("BenutzerName", "Anna");
     u.einstellungen->Schreib_String_in_Registry("GalerieVerzeichnisName", "Veltaro-Anna");
-    for (const QString& datei : dateien) schreib(u.pfad("Veltaro-Anna/" + datei), kAnnaDatei);
-    u.einstellungen->Schreib_String_in_Registry("TabellenDateiName", u.pfad("Veltaro-Anna/" + dateien.last()));
+    for (const QString& datei : dateien)
+        schreib(u.pfad("Veltaro-Anna/" + datei), kAnnaDatei);
+    u.einstellungen->Schreib_String_in_Registry("TabellenDateiName",
+                                                u.pfad("Veltaro-Anna/" + dateien.last()));
+}
+
+// Anna's program, started and painted once, with her files.
+TMainForm& starteAlsAnna(Fensterumgebung& u, const QStringList& dateien = {"2017/Anna_08_02_2017.tab"}) {
+    richteAnnaEin(u, dateien);
+    TMainForm& form = u.starte();
+    u.zeige();
+    return form;
 }
 
 // The name dialog answers with `name` and OK.
@@ -84,9 +95,10 @@ TEST(Start, ErsterStartOhneBeispieldateiEndetBeimErstenZeichnen) {
     Fensterumgebung u;
     u.starte();
     EXPECT_EQ(u.dialoge.texte(),
-              (QStringList{"Die zuletzt geöffnete Datei \"Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab\" existiert "
-                           "nicht mehr!",
-                           "Programm wird beendet! Starten Sie es danach nochmal!"}));
+              (QStringList{
+                  "Die zuletzt geöffnete Datei \"Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab\" existiert "
+                  "nicht mehr!",
+                  "Programm wird beendet! Starten Sie es danach nochmal!"}));
     EXPECT_EQ(u.beendet, 0);
     u.zeige();
     EXPECT_EQ(u.beendet, 1);
@@ -100,11 +112,13 @@ TEST(Start, StartAusEinemAnderenOrdner) {
     TMainForm& form = u.starte();
     u.zeige();
     ASSERT_EQ(u.dialoge.texte().size(), 2) << u.dialoge.dialog().join("\n").toStdString();
-    EXPECT_EQ(u.dialoge.texte()[0], "Programm \"Veltaro\" haben Sie schon mal an einem anderen Speicherort benutzt:\n\r\"" +
-                                        u.ordner() + "\"\n\r\n\rIhre Daten finden Sie weiterhin im Ordner:\n\r\"" +
-                                        u.ordner() + "Veltaro-Anna\"");
-    EXPECT_EQ(u.dialoge.texte()[1], "Wenn Sie hier in diesem Ordner zukünftig Ihre Daten anlegen möchten,\n\rdann "
-                                    "betätigen Sie den Menüpunkt \"Optionen|Registry-Eintrag löschen\"");
+    EXPECT_EQ(u.dialoge.texte()[0],
+              "Programm \"Veltaro\" haben Sie schon mal an einem anderen Speicherort benutzt:\n\r\"" +
+                  u.ordner() + "\"\n\r\n\rIhre Daten finden Sie weiterhin im Ordner:\n\r\"" + u.ordner() +
+                  "Veltaro-Anna\"");
+    EXPECT_EQ(u.dialoge.texte()[1],
+              "Wenn Sie hier in diesem Ordner zukünftig Ihre Daten anlegen möchten,\n\rdann "
+              "betätigen Sie den Menüpunkt \"Optionen|Registry-Eintrag löschen\"");
     EXPECT_EQ(dateiliste(form), QStringList{"../2017/Anna_08_02_2017.tab"});
     EXPECT_EQ(form.Arbeitsordner, u.ordner());
     EXPECT_EQ(form.Dokument.Dateipfad, u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab"));
@@ -113,9 +127,7 @@ TEST(Start, StartAusEinemAnderenOrdner) {
 
 TEST(Speichern, GeaendertesDatumWirdSpeichernUnter) {
     Fensterumgebung u;
-    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
-    TMainForm& form = u.starte();
-    u.zeige();
+    TMainForm& form = starteAlsAnna(u);
     form.SpinEdit1->setText("09");
     const QString neu = u.pfad("Veltaro-Anna/2017/Anna_09_02_2017.tab");
     u.dialoge.antworten = {neu};
@@ -141,15 +153,16 @@ TEST(Speichern, BeispielnutzerGibtNamenEinUndBestaetigtDasDatum) {
     u.dialoge.dialogaktionen = {nameEingeben("Anna")};
     u.dialoge.antworten = {true, true, ziel};
     form.Speichern_unterClick();
-    EXPECT_EQ(u.dialoge.dialog(),
-              (QStringList{"Nachricht|Veltaro|Sie haben noch keinen Namen angegeben.|OK",
-                           "Dialog|Name|NameEingDlg|",
-                           "Bestätigung|Bestätigung|Neuer Name: Anna\r\n08.02.2017 <-- Haben Sie das richtige Datum "
-                           "eingetragen?\r\nWenn nicht, ändern Sie es und betätigen dann den Menüpunkt: "
-                           "Datei|Speichern|&Ja,&Nein",
-                           "Bestätigung|Bestätigung|Neuer Name: Anna\r\n[Speichern unter...] Der Ordner: /2017 existiert "
-                           "noch nicht. Möchten Sie ihn anlegen?|&Ja,&Nein",
-                           "Speichern|Speichern unter|" + ziel + "|Tabellendateien (*.tab)|*.TAB,.tab"}));
+    EXPECT_EQ(
+        u.dialoge.dialog(),
+        (QStringList{
+            "Nachricht|Veltaro|Sie haben noch keinen Namen angegeben.|OK", "Dialog|Name|NameEingDlg|",
+            "Bestätigung|Bestätigung|Neuer Name: Anna\r\n08.02.2017 <-- Haben Sie das richtige Datum "
+            "eingetragen?\r\nWenn nicht, ändern Sie es und betätigen dann den Menüpunkt: "
+            "Datei|Speichern|&Ja,&Nein",
+            "Bestätigung|Bestätigung|Neuer Name: Anna\r\n[Speichern unter...] Der Ordner: /2017 existiert "
+            "noch nicht. Möchten Sie ihn anlegen?|&Ja,&Nein",
+            "Speichern|Speichern unter|" + ziel + "|Tabellendateien (*.tab)|*.TAB,.tab"}));
     // The examination is now Anna's: her name in the file, the rows unchanged.
     QByteArray erwartet = beispiel;
     erwartet.replace("BenutzerName=Beispiel", "BenutzerName=Anna");
@@ -163,14 +176,13 @@ TEST(Speichern, BeispielnutzerGibtNamenEinUndBestaetigtDasDatum) {
 
 TEST(Speichern, NeuerJahresordnerAbgelehntSetztEinstellungenZurueck) {
     Fensterumgebung u;
-    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
-    TMainForm& form = u.starte();
-    u.zeige();
+    TMainForm& form = starteAlsAnna(u);
     form.SpinEdit3->setText("2018");
     u.dialoge.antworten = {false};
     form.Speichern_unterClick();
-    EXPECT_EQ(u.dialoge.texte(), QStringList{"Neuer Name: Anna\r\n[Speichern unter...] Der Ordner: /2018 existiert noch "
-                                             "nicht. Möchten Sie ihn anlegen?"});
+    EXPECT_EQ(u.dialoge.texte(),
+              QStringList{"Neuer Name: Anna\r\n[Speichern unter...] Der Ordner: /2018 existiert noch "
+                          "nicht. Möchten Sie ihn anlegen?"});
     EXPECT_EQ(einstellung(u, "BenutzerName"), u"Beispiel");
     EXPECT_EQ(einstellung(u, "GalerieVerzeichnisName"), u"Veltaro-Beispiel");
     EXPECT_FALSE(QFileInfo::exists(u.pfad("Veltaro-Anna/2018")));
@@ -178,16 +190,15 @@ TEST(Speichern, NeuerJahresordnerAbgelehntSetztEinstellungenZurueck) {
 
 TEST(Speichern, NeinZumUeberschreibenLaesstDateiUndPfad) {
     Fensterumgebung u;
-    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab", "2017/Anna_09_02_2017.tab"});
-    TMainForm& form = u.starte();
-    u.zeige();
+    TMainForm& form = starteAlsAnna(u, {"2017/Anna_08_02_2017.tab", "2017/Anna_09_02_2017.tab"});
     const QString offen = form.Dokument.Dateipfad;
     const QString anderer = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab");
     schreib(anderer, "anders\r\n");
     form.Dokument.Geaendert = true;
     u.dialoge.antworten = {anderer, false};
     form.Speichern_unterClick();
-    EXPECT_EQ(u.dialoge.texte().last(), "Die Datei: \"Anna_08_02_2017.tab\" existiert schon! Soll sie überschreiben werden ?");
+    EXPECT_EQ(u.dialoge.texte().last(),
+              "Die Datei: \"Anna_08_02_2017.tab\" existiert schon! Soll sie überschreiben werden ?");
     EXPECT_EQ(lies(anderer), QByteArray("anders\r\n"));
     EXPECT_EQ(form.Dokument.Dateipfad, offen);
     EXPECT_EQ(einstellung(u, "TabellenDateiName"), offen);
@@ -196,9 +207,7 @@ TEST(Speichern, NeinZumUeberschreibenLaesstDateiUndPfad) {
 
 TEST(Speichern, FehlgeschlagenesSpeichernMeldetUndBehaeltAenderungen) {
     Fensterumgebung u;
-    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
-    TMainForm& form = u.starte();
-    u.zeige();
+    TMainForm& form = starteAlsAnna(u);
     const QString pfad = form.Dokument.Dateipfad;
     form.Dokument.Geaendert = true;
     QFile::remove(pfad);
@@ -220,11 +229,10 @@ TEST(Benutzername, UngueltigeNamenWerdenAbgelehnt) {
         QString name;
         bool gueltig;
     };
-    for (const Fall& f : {Fall{"con", false}, Fall{"cons", true}, Fall{"Anna:Maria", true}, Fall{"Anna.", false}}) {
+    for (const Fall& f :
+         {Fall{"con", false}, Fall{"cons", true}, Fall{"Anna:Maria", true}, Fall{"Anna.", false}}) {
         Fensterumgebung u;
-        richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
-        TMainForm& form = u.starte();
-        u.zeige();
+        TMainForm& form = starteAlsAnna(u);
         u.dialoge.dialogaktionen = {nameEingeben(f.name)};
         if (f.gueltig) u.dialoge.antworten = {true, QVariant()}; // a template to fill in: cancelled
         form.Namendern1Click();
@@ -232,7 +240,8 @@ TEST(Benutzername, UngueltigeNamenWerdenAbgelehnt) {
             EXPECT_EQ(einstellung(u, "BenutzerName"), f.name);
             EXPECT_EQ(einstellung(u, "GalerieVerzeichnisName"), "Veltaro-" + f.name);
         } else {
-            EXPECT_EQ(u.dialoge.texte(), (QStringList{"NameEingDlg", "Der Benutzername \"" + f.name + "\" enthält ungültige Zeichen."}));
+            EXPECT_EQ(u.dialoge.texte(), (QStringList{"NameEingDlg", "Der Benutzername \"" + f.name +
+                                                                         "\" enthält ungültige Zeichen."}));
             EXPECT_EQ(einstellung(u, "BenutzerName"), u"Anna");
         }
     }
@@ -241,9 +250,7 @@ TEST(Benutzername, UngueltigeNamenWerdenAbgelehnt) {
 TEST(Schliessen, NeinBeimSchliessenSetztZurueckBeendenNicht) {
     {
         Fensterumgebung u;
-        richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
-        TMainForm& form = u.starte();
-        u.zeige();
+        TMainForm& form = starteAlsAnna(u);
         form.Dokument.Geaendert = true;
         u.dialoge.antworten = {false};
         EXPECT_TRUE(form.close());
@@ -252,9 +259,7 @@ TEST(Schliessen, NeinBeimSchliessenSetztZurueckBeendenNicht) {
     }
     {
         Fensterumgebung u;
-        richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
-        TMainForm& form = u.starte();
-        u.zeige();
+        TMainForm& form = starteAlsAnna(u);
         form.Dokument.Geaendert = true;
         u.dialoge.antworten = {false};
         form.beenden1Click();
@@ -266,9 +271,7 @@ TEST(Schliessen, NeinBeimSchliessenSetztZurueckBeendenNicht) {
 
 TEST(Loeschen, LetzteDateiLoeschenLeertListeUndAnsicht) {
     Fensterumgebung u;
-    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
-    TMainForm& form = u.starte();
-    u.zeige();
+    TMainForm& form = starteAlsAnna(u);
     form.ListBox2->setCurrentRow(0);
     u.dialoge.antworten = {true};
     form.DateiLoeschenClick();
@@ -284,11 +287,10 @@ namespace {
 
 TEST(Einstellungen, RegistryEintraegeLoeschen) {
     Fensterumgebung u;
-    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
-    TMainForm& form = u.starte();
-    u.zeige();
-    const QString frage = "Möchten Sie die Registry-Einträge löschen? \n\rWenn JA, dann wird danach das Programm beendet "
-                          "und \n\rSie müssen es noch mal starten.";
+    TMainForm& form = starteAlsAnna(u);
+    const QString frage =
+        "Möchten Sie die Registry-Einträge löschen? \n\rWenn JA, dann wird danach das Programm beendet "
+        "und \n\rSie müssen es noch mal starten.";
     u.dialoge.antworten = {false};
     form.RegistryEintraegeloeschen1->trigger();
     EXPECT_EQ(u.dialoge.texte(), QStringList{frage});
@@ -309,9 +311,7 @@ TEST(Einstellungen, RegistryEintraegeLoeschen) {
 
 TEST(Einstellungen, LoeschenOhneAenderungenHinterlaesstKeinenSchluessel) {
     Fensterumgebung u;
-    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
-    TMainForm& form = u.starte();
-    u.zeige();
+    TMainForm& form = starteAlsAnna(u);
     u.dialoge.antworten = {true};
     form.RegistryEintraegeloeschen1->trigger();
     EXPECT_FALSE(u.einstellungen->SchluesselExistiert());
@@ -348,9 +348,7 @@ namespace {
 
 TEST(Bemerkung, FrageSpeichertUndFehlschlagLaesstFensterOffen) {
     Fensterumgebung u;
-    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
-    TMainForm& form = u.starte();
-    u.zeige();
+    TMainForm& form = starteAlsAnna(u);
     const QString bemerkung = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.txt");
     schreib(bemerkung, "alt");
     form.Memo3->setPlainText("Müde\nseit März");
@@ -398,7 +396,8 @@ TEST(Namen, UngewoehnlicherBenutzernameDurchAlleDateibefehle) {
         QDirIterator it(u.ordner(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString pfad = it.next();
-            if (!pfad.contains("/Veltaro-" + name + "/")) dateien << pfad + ":" + QString::number(QFileInfo(pfad).size());
+            if (!pfad.contains("/Veltaro-" + name + "/"))
+                dateien << pfad + ":" + QString::number(QFileInfo(pfad).size());
         }
         dateien.sort();
         return dateien;
@@ -416,7 +415,8 @@ TEST(Namen, UngewoehnlicherBenutzernameDurchAlleDateibefehle) {
     u.dialoge.antworten = {neu};
     form.SpeichernClick();
     EXPECT_TRUE(QFileInfo::exists(neu));
-    EXPECT_EQ(dateiliste(form), (QStringList{"../2017/" + name + "_08_02_2017.tab", "../2017/" + name + "_09_02_2017.tab"}));
+    EXPECT_EQ(dateiliste(form),
+              (QStringList{"../2017/" + name + "_08_02_2017.tab", "../2017/" + name + "_09_02_2017.tab"}));
 
     form.ListBox2->setCurrentRow(1);
     u.dialoge.antworten = {true};
@@ -436,9 +436,7 @@ namespace {
 TEST(Namen, SehrLangerNameWirdBeimSpeichernAbgelehnt) {
     const QString name = QString(120, u'x') + QStringLiteral("Ende");
     Fensterumgebung u;
-    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
-    TMainForm& form = u.starte();
-    u.zeige();
+    TMainForm& form = starteAlsAnna(u);
     const QString vorher = form.Dokument.Dateipfad;
     const QString lang = u.pfad("Veltaro-" + name + "/2017/" + name + "_08_02_2017.tab");
     ASSERT_GT(lang.size(), 255);
