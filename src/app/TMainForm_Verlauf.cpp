@@ -108,9 +108,9 @@ void TMainForm::ListeDieWerteAuf() {
     VerlaufsDateien = KatalogDateien(dateiliste, Katalogordner());
 
     EinmalMelder melder(dialoge());
-    const TVerlaufsKatalog katalog = ErstelleVerlaufskatalog(VerlaufsDateien, Benutzername, &melder);
-    verlaufForm_->fuelle(katalog.AuffaelligeUntersuchungen, katalog.Untersuchungen, katalog.AlleWerte,
-                         katalog.AuffaelligeZeilen);
+    TVerlaufsKatalog katalog = ErstelleVerlaufskatalog(VerlaufsDateien, Benutzername, &melder);
+    verlaufForm_->fuelle(katalog.AuffaelligeUntersuchungen, katalog.Untersuchungen, std::move(katalog.AlleWerte),
+                         std::move(katalog.AuffaelligeZeilen));
 }
 
 void TMainForm::VerlaufsdiagrammErstellen() {

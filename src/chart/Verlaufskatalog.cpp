@@ -13,6 +13,9 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
+#include <limits>
+#include <thread>
 
 using textzeilen::trimme;
 
@@ -32,19 +35,140 @@ bool nurZiffern(const QString& text) {
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// One row of a catalogue build, read and judged once; the judging's messages are kept
-// because the second pass repeats them.
-struct GeleseneZeile {
-    QString untersuchung;
-    QString wert;
-    QString eintrag;
-    bool normal = true;
-    QStringList meldungen;
-    int nummer = 0;
-    bool gemessen = true;
+// Numbers for the distinct test names, found from a view of the name and its hash: a
+// catalogue meets the same few dozen names in every file.
+class Namensnummern {
+public:
+    // The name's number; a name not met before gets the next one.
+    int nummer(QStringView name, size_t hash) {
+        const auto erster = erste_.constFind(hash);
+        for (int i = erster == erste_.cend() ? -1 : *erster; i >= 0; i = naechste_[i])
+            if (namen_[i] == name) return i;
+        const int neu = int(namen_.size());
+        namen_.append(name.toString());
+        naechste_.push_back(erster == erste_.cend() ? -1 : *erster);
+        erste_.insert(hash, neu);
+        return neu;
+    }
+    const QStringList& namen() const { return namen_; }
+
+private:
+    QHash<size_t, int> erste_;  // hash of a name: its newest number
+    std::vector<int> naechste_; // the number before it with the same hash
+    QStringList namen_;
 };
 
+// One table file, read and judged: its text, the places of its measured values in it,
+// and the judging's messages of all its rows.
+struct GeleseneDatei {
+    struct Zeile {
+        TZeilenspeicher::Felder felder;
+        size_t hash; // of the test name
+        bool normal;
+    };
+    bool gelesen = false;
+    QString quelle, text;
+    std::vector<Zeile> zeilen;
+    QStringList meldungen;
+};
+
+GeleseneDatei liesKatalogdatei(const QString& pfad, const QString& benutzerName) {
+    GeleseneDatei datei;
+    const auto bytes = dateien::lies(pfad);
+    // The places of the fields are kept as 32-bit numbers; no table file comes near that.
+    if (!bytes || bytes->size() > std::numeric_limits<qint32>::max()) return datei;
+    datei.gelesen = true;
+    datei.quelle = QuelleAusPfad(pfad, benutzerName);
+    datei.text = textzeilen::tabellenText(*bytes);
+    QChar* anfang = datei.text.data();
+    // Where a field stands in the text; a tab or line feed in it becomes a blank there,
+    // as in every field read from a row.
+    auto stelle = [anfang](QStringView feld, qint32& wo, qint32& laenge) {
+        wo = qint32(feld.data() - anfang);
+        laenge = qint32(feld.size());
+        BereinigeFeld(anfang + wo, laenge);
+        return QStringView(anfang + wo, laenge);
+    };
+    for (const QStringView dateizeile : textzeilen::tabellenZeilenSichten(datei.text)) {
+        if (trimme(dateizeile).isEmpty() || !IstZeilenzeile(dateizeile)) continue;
+        const TDateizeilenTeile teile = TeileDerDateizeile(dateizeile);
+        GeleseneDatei::Zeile zeile{};
+        TZeilenspeicher::Felder& f = zeile.felder;
+        const QStringView name = stelle(teile.Untersuchung, f.untersuchung, f.untersuchungLaenge);
+        const QStringView wert = stelle(teile.Messwert, f.wert, f.wertLaenge);
+        stelle(teile.Einheit, f.einheit, f.einheitLaenge);
+        const QStringView bereich = stelle(teile.Referenzbereich, f.bereich, f.bereichLaenge);
+
+        SammelnderMelder sammler;
+        zeile.normal = IstWertNormal(wert, bereich, &sammler);
+        datei.meldungen += sammler.meldungen;
+        // "0" is not measured and "?" left open: neither has a place on a chart.
+        if (wert == u"0" || wert.contains(u'?')) continue;
+        zeile.hash = qHash(name);
+        datei.zeilen.push_back(zeile);
+    }
+    return datei;
+}
+
+// Reads the files on every processor core; the results keep the files' order.
+std::vector<GeleseneDatei> liesKatalogdateien(const QStringList& dateien, const QString& benutzerName) {
+    std::vector<GeleseneDatei> gelesen(dateien.size());
+    std::atomic<qsizetype> naechste{0};
+    auto arbeite = [&] {
+        for (qsizetype i = naechste++; i < dateien.size(); i = naechste++)
+            gelesen[i] = liesKatalogdatei(dateien[i], benutzerName);
+    };
+    const qsizetype helfer =
+        qMin<qsizetype>(dateien.size(), qMax<qsizetype>(1, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> threads;
+    for (qsizetype i = 0; i < helfer; ++i)
+        threads.emplace_back(arbeite);
+    arbeite();
+    for (std::thread& t : threads)
+        t.join();
+    return gelesen;
+}
+
 } // namespace
+
+TVerlaufEintrag Verlaufseintrag(QStringView quelle, QStringView untersuchung, QStringView wert,
+                                QStringView einheit, QStringView bereich) {
+    TVerlaufEintrag zeile;
+    zeile.reserve(quelle.size() + untersuchung.size() + wert.size() + einheit.size() + bereich.size() + 24);
+    zeile.append(quelle).append(u'\t').append(untersuchung).append(QLatin1String("\tWert=")).append(wert);
+    zeile.append(QLatin1String("\tEinheit=")).append(einheit).append(QLatin1String("\tRef.=")).append(bereich);
+    return zeile;
+}
+
+void TZeilenspeicher::NeueDatei(const QString& quelle, const QString& text) { dateien_.append({quelle, text}); }
+
+void TZeilenspeicher::Add(const Felder& felder) { zeilen_.push_back({qint32(dateien_.size() - 1), felder}); }
+
+TVerlaufEintrag TZeilenspeicher::operator[](qsizetype i) const {
+    const Zeile& z = zeilen_[i];
+    const Datei& d = dateien_[z.datei];
+    const QStringView text(d.text);
+    const Felder& f = z.felder;
+    return Verlaufseintrag(d.quelle, text.mid(f.untersuchung, f.untersuchungLaenge), text.mid(f.wert, f.wertLaenge),
+                           text.mid(f.einheit, f.einheitLaenge), text.mid(f.bereich, f.bereichLaenge));
+}
+
+TZeilenspeicher TZeilenspeicher::Auswahl(const std::vector<qsizetype>& nummern) const {
+    TZeilenspeicher auswahl;
+    auswahl.dateien_ = dateien_;
+    auswahl.zeilen_.reserve(nummern.size());
+    for (const qsizetype i : nummern)
+        auswahl.zeilen_.push_back(zeilen_[i]);
+    return auswahl;
+}
+
+QStringList TZeilenspeicher::Eintraege() const {
+    QStringList zeilen;
+    zeilen.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        zeilen.append((*this)[i]);
+    return zeilen;
+}
 
 int VergleicheOhneGrossschreibung(const QString& a, const QString& b) {
     return kollator().compare(a, b);
@@ -120,19 +244,6 @@ QString QuelleAusPfad(const QString& pfad, const QString& benutzerName) {
     return quelle;
 }
 
-TVerlaufEintrag Verlaufseintrag(const QString& quelle, const TMesswertZeile& zeile) {
-    // Built in place: a catalogue holds one of these per measured value.
-    const QString untersuchung = trimme(zeile.Untersuchung), wert = trimme(zeile.Messwert),
-                  einheit = trimme(zeile.Einheit);
-    TVerlaufEintrag eintrag;
-    eintrag.reserve(quelle.size() + untersuchung.size() + wert.size() + einheit.size() +
-                    zeile.Referenzbereich.size() + 24);
-    eintrag.append(quelle).append(u'\t').append(untersuchung).append(QLatin1String("\tWert=")).append(wert);
-    eintrag.append(QLatin1String("\tEinheit=")).append(einheit).append(QLatin1String("\tRef.="));
-    eintrag.append(zeile.Referenzbereich);
-    return eintrag;
-}
-
 QStringList KatalogDateien(const QStringList& dateiliste, const QString& benutzerordner) {
     // The whole folder tree once, in a fixed order; each year then picks its files from it.
     QStringList alle;
@@ -169,49 +280,45 @@ TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QStri
     TVerlaufsKatalog katalog;
     katalog.Dateien = dateien;
     TSortierteListe untersuchungen, auffaellige;
-    QList<GeleseneZeile> zeilen;
-    // Each distinct test name gets a number; the sorted lists (whose comparison is slow)
-    // see every name only once.
-    QHash<QString, int> nummern;
-    QStringList namen;
+    // The sorted lists compare slowly: each distinct test name goes in only once.
+    Namensnummern nummern;
     std::vector<bool> inListe, inAuffaelligen;
+    // Per test number: where its measured in-range lines stand in AlleWerte.
+    std::vector<std::vector<qsizetype>> normaleZeilen;
+    // The out-of-range line store, as numbers of lines in AlleWerte.
+    std::vector<qsizetype> auffaelligeZeilen;
 
-    // Pass 1: every row read and judged once.
-    for (const QString& pfad : dateien) {
-        const auto bytes = dateien::lies(pfad);
-        if (!bytes) throw VeltaroFehler::nichtOeffenbar(pfad);
-        const QString quelle = QuelleAusPfad(pfad, benutzerName);
-        for (const QString& dateizeile : textzeilen::tabellenZeilen(*bytes)) {
-            if (trimme(dateizeile).isEmpty() || !IstZeilenzeile(dateizeile)) continue;
-            const TMesswertZeile z = ZeileAusDateizeile(dateizeile);
-            GeleseneZeile g{trimme(z.Untersuchung), trimme(z.Messwert), Verlaufseintrag(quelle, z), true, {}, 0};
-            SammelnderMelder sammler;
-            g.normal = IstWertNormal(g.wert, z.Referenzbereich, &sammler);
-            g.meldungen = sammler.meldungen;
-            if (melder)
-                for (const QString& m : g.meldungen)
-                    melder->meldung(m);
-            auto nummer = nummern.constFind(g.untersuchung);
-            if (nummer == nummern.cend()) {
-                nummer = nummern.insert(g.untersuchung, namen.size());
-                namen.append(g.untersuchung);
+    // Pass 1: every row read and judged once; the files are read side by side, their
+    // results taken in order.
+    const std::vector<GeleseneDatei> gelesen = liesKatalogdateien(dateien, benutzerName);
+    qsizetype zeilenzahl = 0;
+    for (const GeleseneDatei& datei : gelesen)
+        zeilenzahl += qsizetype(datei.zeilen.size());
+    katalog.AlleWerte.reserve(zeilenzahl);
+    for (qsizetype d = 0; d < dateien.size(); ++d) {
+        const GeleseneDatei& datei = gelesen[d];
+        if (!datei.gelesen) throw VeltaroFehler::nichtOeffenbar(dateien[d]);
+        if (melder)
+            for (const QString& m : datei.meldungen)
+                melder->meldung(m);
+        katalog.AlleWerte.NeueDatei(datei.quelle, datei.text);
+        for (const GeleseneDatei::Zeile& zeile : datei.zeilen) {
+            const QStringView name =
+                QStringView(datei.text).mid(zeile.felder.untersuchung, zeile.felder.untersuchungLaenge);
+            const int nummer = nummern.nummer(name, zeile.hash);
+            if (nummer == int(inListe.size())) {
                 inListe.push_back(false);
                 inAuffaelligen.push_back(false);
+                normaleZeilen.emplace_back();
             }
-            g.nummer = *nummer;
-            // "0" is not measured and "?" left open: neither has a place on a chart.
-            g.gemessen = g.wert != u"0" && !g.wert.contains(u'?');
-            if (g.gemessen) {
-                katalog.AlleWerte.append(g.eintrag);
-                if (!inListe[g.nummer]) untersuchungen.Add(g.untersuchung);
-                inListe[g.nummer] = true;
+            if (!inListe[nummer]) untersuchungen.Add(nummern.namen()[nummer]);
+            inListe[nummer] = true;
+            (zeile.normal ? normaleZeilen[nummer] : auffaelligeZeilen).push_back(katalog.AlleWerte.size());
+            if (!zeile.normal) {
+                if (!inAuffaelligen[nummer]) auffaellige.Add(nummern.namen()[nummer]);
+                inAuffaelligen[nummer] = true;
             }
-            if (g.gemessen && !g.normal) {
-                if (!inAuffaelligen[g.nummer]) auffaellige.Add(g.untersuchung);
-                inAuffaelligen[g.nummer] = true;
-                katalog.AuffaelligeZeilen.append(g.eintrag);
-            }
-            zeilen.append(std::move(g));
+            katalog.AlleWerte.Add(zeile.felder);
         }
     }
     katalog.Untersuchungen = untersuchungen.Eintraege();
@@ -220,22 +327,37 @@ TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QStri
     // Pass 2: per out-of-range test, the in-range rows of every test whose name contains
     // it join its store, in reading order. The judging is the same as in pass 1, so its
     // result and messages are taken from there.
-    std::vector<char> passt(namen.size());
+    const QStringList& namen = nummern.namen();
+    std::vector<qsizetype> stellen;
     for (const QString& name : katalog.AuffaelligeUntersuchungen) {
-        for (int i = 0; i < namen.size(); ++i) passt[i] = namen[i].contains(name);
-        for (const GeleseneZeile& g : zeilen) {
-            if (melder)
-                for (const QString& m : g.meldungen)
+        if (melder)
+            for (const GeleseneDatei& datei : gelesen)
+                for (const QString& m : datei.meldungen)
                     melder->meldung(m);
-            if (g.normal && g.gemessen && passt[g.nummer]) katalog.AuffaelligeZeilen.append(g.eintrag);
+        stellen.clear();
+        int passende = 0;
+        for (qsizetype i = 0; i < namen.size(); ++i) {
+            if (!namen[i].contains(name)) continue;
+            stellen.insert(stellen.end(), normaleZeilen[i].begin(), normaleZeilen[i].end());
+            ++passende;
         }
+        if (passende > 1) std::sort(stellen.begin(), stellen.end());
+        auffaelligeZeilen.insert(auffaelligeZeilen.end(), stellen.begin(), stellen.end());
     }
+    katalog.AuffaelligeZeilen = katalog.AlleWerte.Auswahl(auffaelligeZeilen);
     return katalog;
 }
 
-QStringList ZeilenDerUntersuchung(const QStringList& speicher, const QString& untersuchung) {
+QStringList ZeilenDerUntersuchung(const TZeilenspeicher& speicher, const QString& untersuchung) {
     TSortierteListe gewaehlt;
-    for (const QString& zeile : speicher)
+    for (qsizetype i = 0; i < speicher.size(); ++i)
+        if (const TVerlaufEintrag zeile = speicher[i]; zeile.contains(untersuchung)) gewaehlt.Add(zeile);
+    return gewaehlt.Eintraege();
+}
+
+QStringList ZeilenDerUntersuchung(const QStringList& zeilen, const QString& untersuchung) {
+    TSortierteListe gewaehlt;
+    for (const TVerlaufEintrag& zeile : zeilen)
         if (zeile.contains(untersuchung)) gewaehlt.Add(zeile);
     return gewaehlt.Eintraege();
 }

@@ -10,11 +10,52 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class AuswertungsMelder;
 
 // One catalogue line: the text itself is the interface to the chart generator.
 using TVerlaufEintrag = QString;
+
+// One catalogue line from its parts: source, tab, test, tab, "Wert=" value, tab,
+// "Einheit=" unit, tab, "Ref.=" range.
+TVerlaufEintrag Verlaufseintrag(QStringView quelle, QStringView untersuchung, QStringView wert,
+                                QStringView einheit, QStringView bereich);
+
+// The catalogue lines of many table files. A line is kept as the places of its row's
+// fields in the text of its file and built when it is asked for: a catalogue has a line
+// for every measured value of every file, and a string of its own for each would cost
+// more than reading the files.
+class TZeilenspeicher {
+public:
+    // Where a row's fields stand in the text of its file.
+    struct Felder {
+        qint32 untersuchung, untersuchungLaenge, wert, wertLaenge, einheit, einheitLaenge, bereich, bereichLaenge;
+    };
+
+    // The rows added next stand in `text`; `quelle` is the source field of their lines.
+    void NeueDatei(const QString& quelle, const QString& text);
+    void Add(const Felder& felder);
+    void reserve(qsizetype zeilen) { zeilen_.reserve(zeilen); }
+
+    qsizetype size() const { return qsizetype(zeilen_.size()); }
+    bool isEmpty() const { return zeilen_.empty(); }
+    TVerlaufEintrag operator[](qsizetype i) const;
+    QStringList Eintraege() const;
+    // A store of the given lines of this one, in the given order.
+    TZeilenspeicher Auswahl(const std::vector<qsizetype>& nummern) const;
+
+private:
+    struct Datei {
+        QString quelle, text;
+    };
+    struct Zeile {
+        qint32 datei;
+        Felder felder;
+    };
+    QList<Datei> dateien_;
+    std::vector<Zeile> zeilen_;
+};
 
 // A list that keeps its items in case-insensitive alphabetical order (German collation)
 // and ignores an item equal, case-insensitively, to one already present.
@@ -69,8 +110,6 @@ void SortiereNachDatum(TSpecialStringList& liste, bool neuestesLinks);
 // The source field: the path from the last occurrence of the user name on, with its
 // first ".tab" (any case) removed.
 QString QuelleAusPfad(const QString& pfad, const QString& benutzerName);
-// One catalogue line.
-TVerlaufEintrag Verlaufseintrag(const QString& quelle, const TMesswertZeile& zeile);
 
 // The table files the catalogue covers: for every year folder named in the main
 // window's file list (entries "../2017/Name_01_02_2017.tab"), in the order of its first
@@ -80,12 +119,12 @@ QStringList KatalogDateien(const QStringList& dateiliste, const QString& benutze
 
 struct TVerlaufsKatalog {
     QStringList Dateien;                   // the files read, in order
-    QStringList AlleWerte;                 // every counted catalogue line, in reading order
+    TZeilenspeicher AlleWerte;             // every counted catalogue line, in reading order
     QStringList Untersuchungen;            // every test with a counted value (sorted)
     QStringList AuffaelligeUntersuchungen; // tests at least once outside the range (sorted)
     // For every test ever outside its range: its out-of-range lines, then (per such test)
     // the in-range lines whose test name contains it.
-    QStringList AuffaelligeZeilen;
+    TZeilenspeicher AuffaelligeZeilen;
 };
 
 // Builds the catalogue from the given table files (each read once). Every row is judged
@@ -97,7 +136,8 @@ TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QStri
 
 // The lines of the store that contain the test name anywhere (case-sensitive), sorted
 // and without duplicates: what the dialog hands to the chart.
-QStringList ZeilenDerUntersuchung(const QStringList& speicher, const QString& untersuchung);
+QStringList ZeilenDerUntersuchung(const TZeilenspeicher& speicher, const QString& untersuchung);
+QStringList ZeilenDerUntersuchung(const QStringList& zeilen, const QString& untersuchung);
 
 // The test name in a document-view row text: what stands before its first "=", trimmed.
 QString MarkierteUntersuchung(const QString& ausgewaehlterText);

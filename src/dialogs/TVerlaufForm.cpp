@@ -104,16 +104,16 @@ TVerlaufForm::TVerlaufForm(QWidget* eltern) : QDialog(eltern) {
     connect(ListBox2, &QListWidget::itemDoubleClicked, this, &TVerlaufForm::DiagrammErstellen);
 }
 
-void TVerlaufForm::fuelle(const QStringList& auffaellige, const QStringList& alle,
-                          const QStringList& alleWerte, const QStringList& auffaelligeZeilen) {
+void TVerlaufForm::fuelle(const QStringList& auffaellige, const QStringList& alle, TZeilenspeicher alleWerte,
+                          TZeilenspeicher auffaelligeZeilen) {
     waehltSelbst_ = true;
     ListBox1->clear();
     ListBox1->addItems(auffaellige);
     ListBox2->clear();
     ListBox2->addItems(alle);
     waehltSelbst_ = false;
-    Memo2 = alleWerte;
-    AuffaelligeZeilen = auffaelligeZeilen;
+    Memo2 = std::move(alleWerte);
+    AuffaelligeZeilen = std::move(auffaelligeZeilen);
     Memo1.clear();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "chart/Verlaufskatalog.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <functional>
@@ -33,8 +35,8 @@ public:
     // Hidden stores: every counted catalogue line in reading order (Memo2), the lines of
     // the chosen test (Memo1), and the lines of the tests ever outside their range.
     QStringList Memo1;
-    QStringList Memo2;
-    QStringList AuffaelligeZeilen;
+    TZeilenspeicher Memo2;
+    TZeilenspeicher AuffaelligeZeilen;
 
     // True when the left list was clicked last; its choice is then the one charted.
     bool LetzteListeLinks = false;
@@ -45,8 +47,8 @@ public:
 
     // Fills the lists for a new showing: the catalogue's out-of-range tests, all tests and
     // the stores. The chosen lines of an earlier showing are gone.
-    void fuelle(const QStringList& auffaellige, const QStringList& alle, const QStringList& alleWerte,
-                const QStringList& auffaelligeZeilen);
+    void fuelle(const QStringList& auffaellige, const QStringList& alle, TZeilenspeicher alleWerte,
+                TZeilenspeicher auffaelligeZeilen);
 
     void ListBox1Click();
     void ListBox2Click();

@@ -93,7 +93,7 @@ qint64 rundeKurz(quint64 wert, qint64 stellen, bool negativ) {
 
 } // namespace
 
-std::optional<qint64> skaliert(const QString& text) {
+std::optional<qint64> skaliert(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ') ++i;

@@ -15,7 +15,7 @@ constexpr qint64 kSkala = 10000;
 // comma must follow; a lone comma is 0. A point is no decimal separator.
 // The exact decimal value times 10 000 is rounded half-to-even. Values beyond the
 // 64-bit range are held at its ends, so they still compare as very large or small.
-std::optional<qint64> skaliert(const QString& text);
+std::optional<qint64> skaliert(QStringView text);
 
 // The shortest decimal form of a scaled value with "," as separator: 12,5; 10; 0,01; -5; 0.
 QString alsText(qint64 skaliert);

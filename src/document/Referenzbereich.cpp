@@ -3,6 +3,9 @@
 #include "document/Dezimalzahl.h"
 #include "platform/Textzeilen.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+
 namespace {
 
 class Auswertung {
@@ -10,13 +13,14 @@ public:
     Auswertung(AuswertungsMelder* melder) : melder_(melder) {}
 
     // Parses a number; on failure reports message `nummer` with the text and gives 0.
-    qint64 zahl(const QString& text, int nummer) {
+    qint64 zahl(QStringView text, int nummer) {
         if (auto wert = dezimalzahl::skaliert(text)) return *wert;
         fehler = true;
         const QString art = (nummer == 1 || nummer == 4 || nummer == 11)
                                 ? QStringLiteral("beim Messwert: ")
                                 : QStringLiteral("im Referenzbereich: ");
-        if (melder_) melder_->meldung(QStringLiteral("(%1) Falsche Eingabe %2").arg(nummer).arg(art) + text);
+        if (melder_)
+            melder_->meldung(QStringLiteral("(%1) Falsche Eingabe %2").arg(nummer).arg(art) + text.toString());
         return 0;
     }
 
@@ -26,85 +30,109 @@ private:
     AuswertungsMelder* melder_;
 };
 
-bool istZiffer1bis9(const QString& text, qsizetype index) {
+// The range text while the rules cut pieces out of it. Ranges are short, so it lives on
+// the stack: the trend chart judges every value of every file.
+class Bereichstext {
+public:
+    explicit Bereichstext(QStringView text) { zeichen_.append(text.data(), text.size()); }
+    QStringView sicht() const { return QStringView(zeichen_.constData(), zeichen_.size()); }
+    void entferne(qsizetype stelle, qsizetype anzahl) { zeichen_.remove(stelle, anzahl); }
+    // Everything up to and including `stelle` goes.
+    void entferneBis(qsizetype stelle) { zeichen_.remove(0, stelle + 1); }
+    void ersetze(qsizetype stelle, qsizetype anzahl, QChar durch) {
+        zeichen_[stelle] = durch;
+        zeichen_.remove(stelle + 1, anzahl - 1);
+    }
+
+private:
+    QVarLengthArray<QChar, 64> zeichen_;
+};
+
+// Values and ranges are a few characters long: a plain loop is quicker here than the
+// library's search, and the trend chart judges every value of every file.
+qsizetype stelle(QStringView text, char16_t zeichen) {
+    const auto it = std::find(text.begin(), text.end(), QChar(zeichen));
+    return it == text.end() ? -1 : it - text.begin();
+}
+bool enthaelt(QStringView text, char16_t zeichen) { return stelle(text, zeichen) >= 0; }
+
+bool istZiffer1bis9(QStringView text, qsizetype index) {
     return index < text.size() && text[index] >= u'1' && text[index] <= u'9';
 }
 
-// Everything up to and including the first "-" goes.
-QString nachErstemStrich(const QString& text) { return text.mid(text.indexOf(u'-') + 1); }
-
 // Cases A and B share their steps: a negative lower bound of one digit, then the upper
-// bound after the next "-". Gives false when the value lies outside.
-bool vergleicheMitNegativerUntergrenze(Auswertung& a, QString bereich, qint64 wert, int meldungUnten,
+// bound after the next "-" (everything up to and including it goes). Gives false when
+// the value lies outside.
+bool vergleicheMitNegativerUntergrenze(Auswertung& a, QStringView bereich, qint64 wert, int meldungUnten,
                                        int meldungOben) {
-    QString untenText;
+    QStringView untenText;
     if (bereich.startsWith(u'-') && istZiffer1bis9(bereich, 1)) {
         untenText = bereich.left(2);
-        bereich.remove(0, 2);
+        bereich = bereich.mid(2);
     }
-    if (!bereich.contains(u'-')) return true;
+    const qsizetype strich = stelle(bereich, u'-');
+    if (strich < 0) return true;
     const qint64 unten = a.zahl(untenText, meldungUnten);
-    const qint64 oben = a.zahl(textzeilen::trimme(nachErstemStrich(bereich)), meldungOben);
+    const qint64 oben = a.zahl(textzeilen::trimme(bereich.mid(strich + 1)), meldungOben);
     return !(unten > wert || oben < wert);
 }
 
 } // namespace
 
-bool IstWertNormal(const QString& messwertEingabe, const QString& referenzbereich, AuswertungsMelder* melder,
+bool IstWertNormal(QStringView wert, QStringView referenzbereich, AuswertungsMelder* melder,
                    bool* auswertungsfehler) {
     Auswertung a(melder);
     auto ergebnis = [&](bool normal) {
         if (auswertungsfehler) *auswertungsfehler = a.fehler;
         return normal;
     };
-    QString wert = messwertEingabe;
-    if (wert.contains(u'?')) return ergebnis(true);
+    if (enthaelt(wert, u'?')) return ergebnis(true);
     if (wert == u"0") return ergebnis(true);
 
-    QString bereich = textzeilen::trimme(referenzbereich);
-    if (const qsizetype bis = bereich.indexOf(QStringLiteral("bis")); bis >= 0) bereich.replace(bis, 3, QStringLiteral("-"));
+    Bereichstext text(textzeilen::trimme(referenzbereich));
+    if (const qsizetype bis = textzeilen::finde(text.sicht(), u"bis"); bis >= 0) text.ersetze(bis, 3, u'-');
+    const QStringView bereich = text.sicht();
 
     // A range from a negative bound to a "+" bound, for a value without minus sign.
-    if (!wert.contains(u'-') && bereich.startsWith(u'-') && bereich.contains(u'+')) {
+    if (!enthaelt(wert, u'-') && bereich.startsWith(u'-') && enthaelt(bereich, u'+')) {
         const qint64 v = a.zahl(wert, 1);
         return ergebnis(vergleicheMitNegativerUntergrenze(a, bereich, v, 2, 3));
     }
     // A negative value.
-    if (wert.contains(u'-') && textzeilen::trimme(wert).size() > 1) {
+    if (enthaelt(wert, u'-') && textzeilen::trimme(wert).size() > 1) {
         const qint64 v = a.zahl(wert, 4);
         return ergebnis(vergleicheMitNegativerUntergrenze(a, bereich, v, 5, 6));
     }
-    const QString bereichKlein = bereich.toLower();
     // A titre against a titre range is never outside.
-    if ((bereichKlein.contains(QStringLiteral("titer")) || bereich.contains(u':')) && wert.contains(u':'))
+    if (enthaelt(wert, u':') && (enthaelt(bereich, u':') || textzeilen::findeKlein(bereich, QLatin1StringView("titer")) >= 0))
         return ergebnis(true);
     // Qualitative ranges: only a "+" result is outside.
-    if (bereichKlein.contains(QStringLiteral("negativ")) || bereichKlein.contains(QStringLiteral("neg.")))
+    if (textzeilen::findeKlein(bereich, QLatin1StringView("negativ")) >= 0 ||
+        textzeilen::findeKlein(bereich, QLatin1StringView("neg.")) >= 0)
         return ergebnis(!textzeilen::trimme(wert).startsWith(u'+'));
 
     bool normal = true;
-    if (wert.contains(u'<') || wert.contains(u'>') || wert.startsWith(u'-')) wert.remove(0, 1);
-    wert = textzeilen::trimme(wert);
-    const qint64 v = a.zahl(wert, 11);
+    if (enthaelt(wert, u'<') || enthaelt(wert, u'>') || wert.startsWith(u'-')) wert = wert.mid(1);
+    const qint64 v = a.zahl(textzeilen::trimme(wert), 11);
 
-    if (const qsizetype strich = bereich.indexOf(u'-'); strich >= 1) {
-        const qint64 unten = a.zahl(bereich.left(strich), 12);
-        bereich = bereich.mid(strich + 1);
-        const qint64 oben = a.zahl(textzeilen::trimme(bereich), 13);
+    if (const qsizetype strich = stelle(text.sicht(), u'-'); strich >= 1) {
+        const qint64 unten = a.zahl(text.sicht().left(strich), 12);
+        text.entferneBis(strich);
+        const qint64 oben = a.zahl(textzeilen::trimme(text.sicht()), 13);
         if (unten > v || oben < v) normal = false;
     }
-    if (const qsizetype kleiner = bereich.indexOf(u'<'); kleiner >= 0) {
-        bereich.remove(kleiner, 1);
-        if (const qsizetype gleich = bereich.indexOf(u'='); gleich >= 0) bereich.remove(gleich, 1);
-        if (const qsizetype titer = bereich.toLower().indexOf(QStringLiteral("titer")); titer >= 0)
-            bereich.remove(titer, 5);
-        if (const qsizetype doppelpunkt = bereich.indexOf(u':'); doppelpunkt >= 0) bereich.remove(doppelpunkt, 1);
-        if (a.zahl(textzeilen::trimme(bereich), 14) < v) normal = false;
+    if (const qsizetype kleiner = stelle(text.sicht(), u'<'); kleiner >= 0) {
+        text.entferne(kleiner, 1);
+        if (const qsizetype gleich = stelle(text.sicht(), u'='); gleich >= 0) text.entferne(gleich, 1);
+        if (const qsizetype titer = textzeilen::findeKlein(text.sicht(), QLatin1StringView("titer")); titer >= 0)
+            text.entferne(titer, 5);
+        if (const qsizetype doppelpunkt = stelle(text.sicht(), u':'); doppelpunkt >= 0) text.entferne(doppelpunkt, 1);
+        if (a.zahl(textzeilen::trimme(text.sicht()), 14) < v) normal = false;
     }
-    if (const qsizetype groesser = bereich.indexOf(u'>'); groesser >= 0) {
-        bereich.remove(groesser, 1);
-        if (const qsizetype gleich = bereich.indexOf(u'='); gleich >= 0) bereich.remove(gleich, 1);
-        if (a.zahl(textzeilen::trimme(bereich), 15) > v) normal = false;
+    if (const qsizetype groesser = stelle(text.sicht(), u'>'); groesser >= 0) {
+        text.entferne(groesser, 1);
+        if (const qsizetype gleich = stelle(text.sicht(), u'='); gleich >= 0) text.entferne(gleich, 1);
+        if (a.zahl(textzeilen::trimme(text.sicht()), 15) > v) normal = false;
     }
     return ergebnis(normal);
 }

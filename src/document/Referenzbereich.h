@@ -23,5 +23,5 @@ public:
 // True: the value is inside the range or is not judged ("?" or exactly "0").
 // `auswertungsfehler` (if given) tells whether a number failed to parse; the failed
 // number then counts as 0 and the evaluation goes on.
-bool IstWertNormal(const QString& messwert, const QString& referenzbereich,
+bool IstWertNormal(QStringView messwert, QStringView referenzbereich,
                    AuswertungsMelder* melder = nullptr, bool* auswertungsfehler = nullptr);

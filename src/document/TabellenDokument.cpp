@@ -106,56 +106,70 @@ DateinameDatum DatumAusDateiname(const QString& pfad) {
     return datum;
 }
 
-bool IstZeilenzeile(const QString& zeile) {
+bool IstZeilenzeile(QStringView zeile) {
     // A header line is never a row, even when its value holds "Wert=" (a blood group
     // typed as such): the next load would otherwise show it as an extra row. The key is
     // trimmed like a test name, so that no row is ever written as a header line.
     const qsizetype gleich = zeile.indexOf(u'=');
     if (gleich >= 0)
         for (const QString& kopf : {kBenutzerName, kBlutgruppe})
-            if (trimme(QStringView(zeile).left(gleich)).compare(kopf, Qt::CaseInsensitive) == 0) return false;
-    return zeile.contains(QStringLiteral("Wert="));
+            if (const QStringView schluessel = trimme(zeile.left(gleich));
+                schluessel.size() == kopf.size() && schluessel.compare(kopf, Qt::CaseInsensitive) == 0)
+                return false;
+    return textzeilen::finde(zeile, u"Wert=") >= 0;
 }
 
-TMesswertZeile ZeileAusDateizeile(const QString& zeile) {
-    static const QString kWert = QStringLiteral("Wert="), kEinheit = QStringLiteral("Einheit="),
-                         kRef = QStringLiteral("Ref.=");
-    // Cut on views: only the four fields become strings.
-    const QStringView text(zeile);
-    const qsizetype w = text.indexOf(kWert);
-    const QStringView untersuchung = text.left(qMax<qsizetype>(w, 0));
+TDateizeilenTeile TeileDerDateizeile(QStringView text) {
+    constexpr QStringView kWert = u"Wert=", kEinheit = u"Einheit=", kRef = u"Ref.=";
+    TDateizeilenTeile teile;
+    const qsizetype w = textzeilen::finde(text, kWert);
+    teile.Untersuchung = text.left(qMax<qsizetype>(w, 0));
     const QStringView rest1 = w >= 0 ? text.mid(w + kWert.size()) : text;
     // Lines the program writes have all three keys; for hand-made ones nothing is lost:
     // a missing key leaves its field empty and the text goes to the next field.
-    QStringView wert, rest2, einheit, bereich;
-    if (const qsizetype e = rest1.indexOf(kEinheit); e >= 0) {
-        wert = rest1.left(e);
+    QStringView rest2;
+    if (const qsizetype e = textzeilen::finde(rest1, kEinheit); e >= 0) {
+        teile.Messwert = rest1.left(e);
         rest2 = rest1.mid(e + kEinheit.size());
-    } else if (const qsizetype r = rest1.indexOf(kRef); r >= 0) {
-        wert = rest1.left(r);
+    } else if (const qsizetype r = textzeilen::finde(rest1, kRef); r >= 0) {
+        teile.Messwert = rest1.left(r);
         rest2 = rest1.mid(r);
     } else {
-        wert = rest1;
+        teile.Messwert = rest1;
     }
-    if (const qsizetype r = rest2.indexOf(kRef); r >= 0) {
-        einheit = rest2.left(r);
-        bereich = rest2.mid(r + kRef.size());
+    if (const qsizetype r = textzeilen::finde(rest2, kRef); r >= 0) {
+        teile.Einheit = rest2.left(r);
+        teile.Referenzbereich = rest2.mid(r + kRef.size());
     } else {
-        einheit = rest2;
+        teile.Einheit = rest2;
     }
+    teile.Untersuchung = trimme(teile.Untersuchung);
+    teile.Messwert = trimme(teile.Messwert);
+    teile.Einheit = trimme(teile.Einheit);
+    return teile;
+}
+
+void BereinigeFeld(QChar* feld, qsizetype laenge) {
     // The display line separates its fields by tabs, and the view breaks lines at a line
     // feed: in a field of a hand-made line either would move the text after it into
     // another field or row (or into the header), so both read as blanks.
-    auto feld = [](QStringView teil) {
-        QString text = teil.toString();
-        if (text.contains(u'\t') || text.contains(u'\n')) text.replace(u'\t', u' ').replace(u'\n', u' ');
-        return text;
-    };
+    for (QChar* c = feld; c != feld + laenge; ++c)
+        if (*c == u'\t' || *c == u'\n') *c = u' ';
+}
+
+void HaengeFeldAn(QString& ziel, QStringView feld) {
+    const qsizetype anfang = ziel.size();
+    ziel.append(feld);
+    BereinigeFeld(ziel.data() + anfang, feld.size());
+}
+
+TMesswertZeile ZeileAusDateizeile(QStringView zeile) {
+    const TDateizeilenTeile teile = TeileDerDateizeile(zeile);
     TMesswertZeile z;
-    z.Untersuchung = feld(trimme(untersuchung));
-    z.Messwert = feld(trimme(wert));
-    z.Einheit = feld(trimme(einheit));
-    z.Referenzbereich = feld(bereich);
+    HaengeFeldAn(z.Untersuchung, teile.Untersuchung);
+    HaengeFeldAn(z.Messwert, teile.Messwert);
+    HaengeFeldAn(z.Einheit, teile.Einheit);
+    HaengeFeldAn(z.Referenzbereich, teile.Referenzbereich);
     return z;
 }
 

@@ -66,8 +66,18 @@ qsizetype NamensendeInAnzeige(const QString& anzeigezeile);
 
 // A row line of a table file ("Name  Wert=...  Einheit=...  Ref.=  ..."); the header's
 // own key lines never are. A tab or line feed inside a field reads as a blank.
-bool IstZeilenzeile(const QString& zeile);
-TMesswertZeile ZeileAusDateizeile(const QString& zeile);
+bool IstZeilenzeile(QStringView zeile);
+TMesswertZeile ZeileAusDateizeile(QStringView zeile);
+// The four fields of a row line where they stand in it: name, value and unit trimmed,
+// the range as it follows "Ref.=". Tabs and line feeds are still in them.
+struct TDateizeilenTeile {
+    QStringView Untersuchung, Messwert, Einheit, Referenzbereich;
+};
+TDateizeilenTeile TeileDerDateizeile(QStringView zeile);
+// Appends one field of a row line; a tab or line feed in it becomes a blank.
+void HaengeFeldAn(QString& ziel, QStringView feld);
+// The same in place.
+void BereinigeFeld(QChar* feld, qsizetype laenge);
 QString Dateizeile(const TMesswertZeile& zeile);
 
 QString BasispfadVon(const QString& Dateipfad);

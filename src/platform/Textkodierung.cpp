@@ -2,6 +2,8 @@
 
 #include "platform/Fehler.h"
 
+#include <cstring>
+
 namespace {
 
 // Bytes 0x80..0x9F. The five bytes Windows leaves undefined (0x81, 0x8D, 0x8F, 0x90,
@@ -12,6 +14,22 @@ constexpr char16_t kBereich80[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// Whether a byte from 0x80 to 0x9F occurs, eight bytes at a time: such a byte has the
+// top bit set and the two below it clear.
+bool hatBytes80bis9F(const QByteArray& bytes) {
+    constexpr quint64 kOberstesBit = 0x8080808080808080ull;
+    const char* daten = bytes.constData();
+    qsizetype i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 w;
+        std::memcpy(&w, daten + i, 8);
+        if (w & ~(w << 1) & ~(w << 2) & kOberstesBit) return true;
+    }
+    for (; i < bytes.size(); ++i)
+        if ((static_cast<unsigned char>(daten[i]) & 0xE0) == 0x80) return true;
+    return false;
+}
 
 int byteFuer(char16_t zeichen) {
     if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) return zeichen;
@@ -25,6 +43,10 @@ int byteFuer(char16_t zeichen) {
 namespace textkodierung {
 
 QString ausWindows1252(const QByteArray& bytes) {
+    // Most files hold no byte from 0x80 to 0x9F: they read as Latin-1, which the library
+    // converts quickly.
+    if (!bytes.isEmpty() && !hatBytes80bis9F(bytes)) return QString::fromLatin1(bytes);
+
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* ziel = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {

@@ -2,6 +2,8 @@
 
 #include "platform/Textkodierung.h"
 
+#include <algorithm>
+
 namespace textzeilen {
 
 QByteArray bisDateiende(const QByteArray& bytes) {
@@ -9,17 +11,25 @@ QByteArray bisDateiende(const QByteArray& bytes) {
     return ende < 0 ? bytes : bytes.left(ende);
 }
 
-QStringList tabellenZeilen(const QByteArray& rohbytes) {
-    const QString text = textkodierung::ausWindows1252(bisDateiende(rohbytes));
-    QStringList zeilen;
+QString tabellenText(const QByteArray& rohbytes) { return textkodierung::ausWindows1252(bisDateiende(rohbytes)); }
+
+QList<QStringView> tabellenZeilenSichten(const QString& text) {
+    QList<QStringView> zeilen;
+    const QStringView rest(text);
     qsizetype anfang = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r') continue;
-        zeilen.append(text.mid(anfang, i - anfang));
-        if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        anfang = i + 1;
+    for (qsizetype i = rest.indexOf(u'\r'); i >= 0; i = rest.indexOf(u'\r', anfang)) {
+        zeilen.append(rest.mid(anfang, i - anfang));
+        anfang = i + 1 < rest.size() && rest[i + 1] == u'\n' ? i + 2 : i + 1;
     }
-    if (anfang < text.size()) zeilen.append(text.mid(anfang));
+    if (anfang < rest.size()) zeilen.append(rest.mid(anfang));
+    return zeilen;
+}
+
+QStringList tabellenZeilen(const QByteArray& rohbytes) {
+    const QString text = tabellenText(rohbytes);
+    QStringList zeilen;
+    for (const QStringView zeile : tabellenZeilenSichten(text))
+        zeilen.append(zeile.toString());
     return zeilen;
 }
 
@@ -58,6 +68,25 @@ QStringView trimme(QStringView text) {
     while (anfang < ende && text[anfang].unicode() <= 32) ++anfang;
     while (ende > anfang && text[ende - 1].unicode() <= 32) --ende;
     return text.mid(anfang, ende - anfang);
+}
+
+qsizetype finde(QStringView text, QStringView muster, qsizetype ab) {
+    const QStringView rest = muster.mid(1);
+    const QChar* ende = text.end();
+    for (const QChar* p = std::find(text.begin() + qBound<qsizetype>(0, ab, text.size()), ende, muster.front());
+         p != ende; p = std::find(p + 1, ende, muster.front()))
+        if (text.mid(p - text.begin() + 1, rest.size()) == rest) return p - text.begin();
+    return -1;
+}
+
+qsizetype findeKlein(QStringView text, QLatin1StringView muster, qsizetype ab) {
+    auto klein = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (qsizetype i = qMax<qsizetype>(ab, 0); i + muster.size() <= text.size(); ++i) {
+        qsizetype k = 0;
+        while (k < muster.size() && klein(text[i + k].unicode()) == char16_t(uchar(muster[k].toLatin1()))) ++k;
+        if (k == muster.size()) return i;
+    }
+    return -1;
 }
 
 QString trimme(const QString& text) {

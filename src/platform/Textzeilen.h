@@ -12,6 +12,10 @@ QByteArray bisDateiende(const QByteArray& bytes);
 // Table files: a line ends at CR; an LF right after the CR belongs to that line end;
 // a lone LF is an ordinary character. A last line without line end still counts.
 QStringList tabellenZeilen(const QByteArray& bytes);
+// The same lines as views into the file's text (`tabellenText`, which must outlive
+// them), for readers that keep only a part of each line.
+QString tabellenText(const QByteArray& bytes);
+QList<QStringView> tabellenZeilenSichten(const QString& text);
 
 // Lexicon, abbreviation list, overall templates, INI header: a line ends at CR LF,
 // at CR or at LF.
@@ -25,5 +29,12 @@ QString mitCrLf(const QString& text);
 // less goes from both ends.
 QString trimme(const QString& text);
 QStringView trimme(QStringView text);
+
+// Where `muster` (not empty) first stands in `text`, from `ab` on; -1 when nowhere.
+// For the short keys of the file formats this is quicker than a general search: it
+// looks for the first character and compares only there.
+qsizetype finde(QStringView text, QStringView muster, qsizetype ab = 0);
+// The same with the letters A to Z read as a to z; `muster` is written small.
+qsizetype findeKlein(QStringView text, QLatin1StringView muster, qsizetype ab = 0);
 
 } // namespace textzeilen

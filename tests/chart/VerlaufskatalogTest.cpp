@@ -61,11 +61,11 @@ TEST_F(Katalog, ListenZeilenUndMeldungen) {
                                              "Leukozyten", "Urin"}));
     EXPECT_EQ(k.AuffaelligeUntersuchungen, (QStringList{"Eisen", u"Hämoglobin"_qs}));
     EXPECT_EQ(k.AlleWerte.size(), 9); // the value 0 is not counted
-    EXPECT_EQ(k.AlleWerte.first(),
+    EXPECT_EQ(k.AlleWerte[0],
               u"Nutzer_01_02_2016\tHämoglobin\tWert=14,0\tEinheit=g/dl\tRef.=  12 - 16"_qs);
 
     // Out-of-range lines of pass 1, then per such test its in-range lines.
-    EXPECT_EQ(k.AuffaelligeZeilen,
+    EXPECT_EQ(k.AuffaelligeZeilen.Eintraege(),
               (QStringList{
                   u"Nutzer_01_02_2016\tEisen\tWert=200\tEinheit=µg/dl\tRef.=  60 - 160"_qs,
                   u"Nutzer_01_05_2016\tHämoglobin\tWert=17\tEinheit=g/dl\tRef.=  12 - 16"_qs,
