@@ -8,7 +8,6 @@
 
 #include <QCollator>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -89,7 +88,9 @@ GeleseneDatei liesKatalogdatei(const QString& pfad, const QString& benutzerName)
         BereinigeFeld(anfang + wo, laenge);
         return QStringView(anfang + wo, laenge);
     };
-    for (const QStringView dateizeile : textzeilen::tabellenZeilenSichten(datei.text)) {
+    const QList<QStringView> dateizeilen = textzeilen::tabellenZeilenSichten(datei.text);
+    datei.zeilen.reserve(dateizeilen.size());
+    for (const QStringView dateizeile : dateizeilen) {
         if (trimme(dateizeile).isEmpty() || !IstZeilenzeile(dateizeile)) continue;
         const TDateizeilenTeile teile = TeileDerDateizeile(dateizeile);
         GeleseneDatei::Zeile zeile{};
@@ -103,7 +104,7 @@ GeleseneDatei liesKatalogdatei(const QString& pfad, const QString& benutzerName)
         zeile.normal = IstWertNormal(wert, bereich, &sammler);
         datei.meldungen += sammler.meldungen;
         // "0" is not measured and "?" left open: neither has a place on a chart.
-        if (wert == u"0" || wert.contains(u'?')) continue;
+        if (IstOffenOderUngemessen(wert)) continue;
         zeile.hash = qHash(name);
         datei.zeilen.push_back(zeile);
     }
@@ -253,6 +254,11 @@ QStringList KatalogDateien(const QStringList& dateiliste, const QString& benutze
         if (pfad.endsWith(QStringLiteral(".tab"), Qt::CaseInsensitive)) alle.append(pfad);
     }
     std::sort(alle.begin(), alle.end());
+    // The folder path of each file, taken once: every year looks through all of them.
+    QList<QStringView> ordner;
+    ordner.reserve(alle.size());
+    for (const QString& pfad : alle)
+        ordner.append(QStringView(pfad).left(qMax<qsizetype>(0, pfad.lastIndexOf(u'/'))));
 
     const QString kennung = QStringLiteral("..") + pfade::trenner();
     QStringList dateien;
@@ -266,10 +272,10 @@ QStringList KatalogDateien(const QStringList& dateiliste, const QString& benutze
                         [&](const QString& j) { return jahr.contains(j); }))
             continue;
         erledigteJahre.append(jahr);
-        for (const QString& pfad : alle) {
-            if (!QFileInfo(pfad).path().contains(jahr) || aufgenommen.contains(pfad)) continue;
-            aufgenommen.insert(pfad);
-            dateien.append(pfad);
+        for (qsizetype i = 0; i < alle.size(); ++i) {
+            if (!ordner[i].contains(jahr) || aufgenommen.contains(alle[i])) continue;
+            aufgenommen.insert(alle[i]);
+            dateien.append(alle[i]);
         }
     }
     return dateien;

@@ -1,5 +1,6 @@
 #include "document/Dezimalzahl.h"
 
+#include <array>
 #include <limits>
 
 namespace dezimalzahl {
@@ -73,17 +74,23 @@ struct Ziffern {
 // wert * 10^stellen, rounded half-to-even, for at most 18 digits.
 qint64 rundeKurz(quint64 wert, qint64 stellen, bool negativ) {
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    // 10^0 .. 10^19, all within 64 bits.
+    static constexpr auto kZehnHoch = [] {
+        std::array<quint64, 20> z{};
+        z[0] = 1;
+        for (size_t i = 1; i < z.size(); ++i) z[i] = z[i - 1] * 10;
+        return z;
+    }();
     unsigned __int128 ergebnis = wert;
     if (stellen >= 0) {
-        for (qint64 k = 0; k < stellen; ++k) {
-            ergebnis *= 10;
-            if (ergebnis > static_cast<unsigned __int128>(kMax)) return negativ ? -kMax : kMax;
-        }
+        // wert is at least 1: beyond 10^19 the product exceeds the range in any case.
+        if (stellen > 19) return negativ ? -kMax : kMax;
+        ergebnis *= kZehnHoch[stellen];
+        if (ergebnis > static_cast<unsigned __int128>(kMax)) return negativ ? -kMax : kMax;
     } else if (stellen < -19) {
         return 0; // below a tenth of the last place
     } else {
-        quint64 teiler = 1;
-        for (qint64 k = 0; k < -stellen; ++k) teiler *= 10;
+        const quint64 teiler = kZehnHoch[-stellen];
         const quint64 ganz = wert / teiler, rest = wert % teiler, halb = teiler / 2;
         ergebnis = ganz + ((rest > halb || (rest == halb && (ganz & 1))) ? 1 : 0);
     }

@@ -79,6 +79,10 @@ bool vergleicheMitNegativerUntergrenze(Auswertung& a, QStringView bereich, qint6
 
 } // namespace
 
+bool IstOffenOderUngemessen(QStringView messwert) {
+    return enthaelt(messwert, u'?') || (messwert.size() == 1 && messwert[0] == u'0');
+}
+
 bool IstWertNormal(QStringView wert, QStringView referenzbereich, AuswertungsMelder* melder,
                    bool* auswertungsfehler) {
     Auswertung a(melder);
@@ -86,8 +90,7 @@ bool IstWertNormal(QStringView wert, QStringView referenzbereich, AuswertungsMel
         if (auswertungsfehler) *auswertungsfehler = a.fehler;
         return normal;
     };
-    if (enthaelt(wert, u'?')) return ergebnis(true);
-    if (wert == u"0") return ergebnis(true);
+    if (IstOffenOderUngemessen(wert)) return ergebnis(true);
 
     Bereichstext text(textzeilen::trimme(referenzbereich));
     if (const qsizetype bis = textzeilen::finde(text.sicht(), u"bis"); bis >= 0) text.ersetze(bis, 3, u'-');

@@ -20,6 +20,9 @@ public:
     QStringList meldungen;
 };
 
+// A value left open (it holds "?") or not measured (exactly "0"): it is never judged.
+bool IstOffenOderUngemessen(QStringView messwert);
+
 // True: the value is inside the range or is not judged ("?" or exactly "0").
 // `auswertungsfehler` (if given) tells whether a number failed to parse; the failed
 // number then counts as 0 and the evaluation goes on.

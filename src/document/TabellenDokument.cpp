@@ -154,7 +154,7 @@ void BereinigeFeld(QChar* feld, qsizetype laenge) {
     // feed: in a field of a hand-made line either would move the text after it into
     // another field or row (or into the header), so both read as blanks.
     for (QChar* c = feld; c != feld + laenge; ++c)
-        if (*c == u'\t' || *c == u'\n') *c = u' ';
+        if (unsigned(c->unicode()) - 9u < 2u) *c = u' '; // tab (9) or line feed (10)
 }
 
 void HaengeFeldAn(QString& ziel, QStringView feld) {

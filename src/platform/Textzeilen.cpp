@@ -75,7 +75,7 @@ qsizetype finde(QStringView text, QStringView muster, qsizetype ab) {
     const QChar* ende = text.end();
     for (const QChar* p = std::find(text.begin() + qBound<qsizetype>(0, ab, text.size()), ende, muster.front());
          p != ende; p = std::find(p + 1, ende, muster.front()))
-        if (text.mid(p - text.begin() + 1, rest.size()) == rest) return p - text.begin();
+        if (ende - (p + 1) >= rest.size() && std::equal(rest.begin(), rest.end(), p + 1)) return p - text.begin();
     return -1;
 }
 
