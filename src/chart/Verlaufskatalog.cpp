@@ -15,6 +15,7 @@
 #include <atomic>
 #include <limits>
 #include <thread>
+#include <unordered_map>
 
 using textzeilen::trimme;
 
@@ -34,6 +35,19 @@ bool nurZiffern(const QString& text) {
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// A short text's hash (FNV-1a over its UTF-16 units), continuing from `hash`. The
+// catalogue hashes two or three short texts per row; the library's hash is made for
+// long keys and costs several times more here.
+size_t streuwert(QStringView text, size_t hash = 14695981039346656037ull) {
+    for (const QChar c : text)
+        hash = (hash ^ c.unicode()) * 1099511628211ull;
+    return hash;
+}
+
+bool gleich(QStringView a, QStringView b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
 // Numbers for the distinct test names, found from a view of the name and its hash: a
 // catalogue meets the same few dozen names in every file.
 class Namensnummern {
@@ -42,7 +56,7 @@ public:
     int nummer(QStringView name, size_t hash) {
         const auto erster = erste_.constFind(hash);
         for (int i = erster == erste_.cend() ? -1 : *erster; i >= 0; i = naechste_[i])
-            if (namen_[i] == name) return i;
+            if (gleich(namen_[i], name)) return i;
         const int neu = int(namen_.size());
         namen_.append(name.toString());
         naechste_.push_back(erster == erste_.cend() ? -1 : *erster);
@@ -71,7 +85,39 @@ struct GeleseneDatei {
     QStringList meldungen;
 };
 
-GeleseneDatei liesKatalogdatei(const QString& pfad, const QString& benutzerName) {
+// The judgements of one reader of table files, each value and range judged once: a
+// user's files repeat the same ranges and many of the same values, and looking a
+// judgement up costs less than judging again. The judging depends on nothing else.
+class Urteile {
+public:
+    // IstWertNormal of the value and range; its messages are appended to `meldungen`.
+    bool istNormal(QStringView wert, QStringView bereich, QStringList& meldungen) {
+        const size_t hash = streuwert(bereich, streuwert(wert) * 31);
+        const auto [anfang, ende] = urteile_.equal_range(hash);
+        for (auto it = anfang; it != ende; ++it) {
+            const Urteil& u = it->second;
+            if (gleich(u.wert, wert) && gleich(u.bereich, bereich)) {
+                meldungen += u.meldungen;
+                return u.normal;
+            }
+        }
+        SammelnderMelder sammler;
+        const bool normal = IstWertNormal(wert, bereich, &sammler);
+        meldungen += sammler.meldungen;
+        urteile_.emplace(hash, Urteil{wert.toString(), bereich.toString(), normal, sammler.meldungen});
+        return normal;
+    }
+
+private:
+    struct Urteil {
+        QString wert, bereich;
+        bool normal;
+        QStringList meldungen;
+    };
+    std::unordered_multimap<size_t, Urteil> urteile_;
+};
+
+GeleseneDatei liesKatalogdatei(const QString& pfad, const QString& benutzerName, Urteile& urteile) {
     GeleseneDatei datei;
     const auto bytes = dateien::lies(pfad);
     // The places of the fields are kept as 32-bit numbers; no table file comes near that.
@@ -81,17 +127,19 @@ GeleseneDatei liesKatalogdatei(const QString& pfad, const QString& benutzerName)
     datei.text = textzeilen::tabellenText(*bytes);
     QChar* anfang = datei.text.data();
     // Where a field stands in the text; a tab or line feed in it becomes a blank there,
-    // as in every field read from a row.
-    auto stelle = [anfang](QStringView feld, qint32& wo, qint32& laenge) {
+    // as in every field read from a row. Most rows hold neither.
+    bool steuerzeichen = false;
+    auto stelle = [anfang, &steuerzeichen](QStringView feld, qint32& wo, qint32& laenge) {
         wo = qint32(feld.data() - anfang);
         laenge = qint32(feld.size());
-        BereinigeFeld(anfang + wo, laenge);
+        if (steuerzeichen) BereinigeFeld(anfang + wo, laenge);
         return QStringView(anfang + wo, laenge);
     };
     const QList<QStringView> dateizeilen = textzeilen::tabellenZeilenSichten(datei.text);
     datei.zeilen.reserve(dateizeilen.size());
     for (const QStringView dateizeile : dateizeilen) {
         if (trimme(dateizeile).isEmpty() || !IstZeilenzeile(dateizeile)) continue;
+        steuerzeichen = dateizeile.contains(u'\t') || dateizeile.contains(u'\n');
         const TDateizeilenTeile teile = TeileDerDateizeile(dateizeile);
         GeleseneDatei::Zeile zeile{};
         TZeilenspeicher::Felder& f = zeile.felder;
@@ -100,12 +148,10 @@ GeleseneDatei liesKatalogdatei(const QString& pfad, const QString& benutzerName)
         stelle(teile.Einheit, f.einheit, f.einheitLaenge);
         const QStringView bereich = stelle(teile.Referenzbereich, f.bereich, f.bereichLaenge);
 
-        SammelnderMelder sammler;
-        zeile.normal = IstWertNormal(wert, bereich, &sammler);
-        datei.meldungen += sammler.meldungen;
+        zeile.normal = urteile.istNormal(wert, bereich, datei.meldungen);
         // "0" is not measured and "?" left open: neither has a place on a chart.
         if (IstOffenOderUngemessen(wert)) continue;
-        zeile.hash = qHash(name);
+        zeile.hash = streuwert(name);
         datei.zeilen.push_back(zeile);
     }
     return datei;
@@ -116,8 +162,9 @@ std::vector<GeleseneDatei> liesKatalogdateien(const QStringList& dateien, const 
     std::vector<GeleseneDatei> gelesen(dateien.size());
     std::atomic<qsizetype> naechste{0};
     auto arbeite = [&] {
+        Urteile urteile;
         for (qsizetype i = naechste++; i < dateien.size(); i = naechste++)
-            gelesen[i] = liesKatalogdatei(dateien[i], benutzerName);
+            gelesen[i] = liesKatalogdatei(dateien[i], benutzerName, urteile);
     };
     const qsizetype helfer =
         qMin<qsizetype>(dateien.size(), qMax<qsizetype>(1, std::thread::hardware_concurrency())) - 1;

@@ -72,10 +72,10 @@ QStringView trimme(QStringView text) {
 
 qsizetype finde(QStringView text, QStringView muster, qsizetype ab) {
     const QStringView rest = muster.mid(1);
-    const QChar* ende = text.end();
-    for (const QChar* p = std::find(text.begin() + qBound<qsizetype>(0, ab, text.size()), ende, muster.front());
-         p != ende; p = std::find(p + 1, ende, muster.front()))
-        if (ende - (p + 1) >= rest.size() && std::equal(rest.begin(), rest.end(), p + 1)) return p - text.begin();
+    for (qsizetype i = text.indexOf(muster.front(), qMax<qsizetype>(ab, 0)); i >= 0;
+         i = text.indexOf(muster.front(), i + 1))
+        if (text.size() - (i + 1) >= rest.size() && std::equal(rest.begin(), rest.end(), text.begin() + i + 1))
+            return i;
     return -1;
 }
 
