@@ -13,6 +13,7 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <limits>
 #include <thread>
 #include <unordered_map>
@@ -83,6 +84,7 @@ struct GeleseneDatei {
     QString quelle, text;
     std::vector<Zeile> zeilen;
     QStringList meldungen;
+    std::exception_ptr fehler; // what went wrong while reading, for the calling thread
 };
 
 // The judgements of one reader of table files, each value and range judged once: a
@@ -163,8 +165,13 @@ std::vector<GeleseneDatei> liesKatalogdateien(const QStringList& dateien, const 
     std::atomic<qsizetype> naechste{0};
     auto arbeite = [&] {
         Urteile urteile;
-        for (qsizetype i = naechste++; i < dateien.size(); i = naechste++)
-            gelesen[i] = liesKatalogdatei(dateien[i], benutzerName, urteile);
+        for (qsizetype i = naechste++; i < dateien.size(); i = naechste++) {
+            try {
+                gelesen[i] = liesKatalogdatei(dateien[i], benutzerName, urteile);
+            } catch (...) {
+                gelesen[i].fehler = std::current_exception();
+            }
+        }
     };
     const qsizetype helfer =
         qMin<qsizetype>(dateien.size(), qMax<qsizetype>(1, std::thread::hardware_concurrency())) - 1;
@@ -350,6 +357,7 @@ TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QStri
     katalog.AlleWerte.reserve(zeilenzahl);
     for (qsizetype d = 0; d < dateien.size(); ++d) {
         const GeleseneDatei& datei = gelesen[d];
+        if (datei.fehler) std::rethrow_exception(datei.fehler);
         if (!datei.gelesen) throw VeltaroFehler::nichtOeffenbar(dateien[d]);
         if (melder)
             for (const QString& m : datei.meldungen)

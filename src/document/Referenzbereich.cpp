@@ -20,7 +20,8 @@ public:
                                 ? QStringLiteral("beim Messwert: ")
                                 : QStringLiteral("im Referenzbereich: ");
         if (melder_)
-            melder_->meldung(QStringLiteral("(%1) Falsche Eingabe %2").arg(nummer).arg(art) + text.toString());
+            melder_->meldung(QStringLiteral("(%1) Falsche Eingabe %2").arg(nummer).arg(art) +
+                             text.toString());
         return 0;
     }
 
@@ -54,7 +55,9 @@ qsizetype stelle(QStringView text, char16_t zeichen) {
     const auto it = std::find(text.begin(), text.end(), QChar(zeichen));
     return it == text.end() ? -1 : it - text.begin();
 }
-bool enthaelt(QStringView text, char16_t zeichen) { return stelle(text, zeichen) >= 0; }
+bool enthaelt(QStringView text, char16_t zeichen) {
+    return stelle(text, zeichen) >= 0;
+}
 
 bool istZiffer1bis9(QStringView text, qsizetype index) {
     return index < text.size() && text[index] >= u'1' && text[index] <= u'9';
@@ -107,7 +110,8 @@ bool IstWertNormal(QStringView wert, QStringView referenzbereich, AuswertungsMel
         return ergebnis(vergleicheMitNegativerUntergrenze(a, bereich, v, 5, 6));
     }
     // A titre against a titre range is never outside.
-    if (enthaelt(wert, u':') && (enthaelt(bereich, u':') || textzeilen::findeKlein(bereich, QLatin1StringView("titer")) >= 0))
+    if (enthaelt(wert, u':') &&
+        (enthaelt(bereich, u':') || textzeilen::findeKlein(bereich, QLatin1StringView("titer")) >= 0))
         return ergebnis(true);
     // Qualitative ranges: only a "+" result is outside.
     if (textzeilen::findeKlein(bereich, QLatin1StringView("negativ")) >= 0 ||
@@ -127,9 +131,11 @@ bool IstWertNormal(QStringView wert, QStringView referenzbereich, AuswertungsMel
     if (const qsizetype kleiner = stelle(text.sicht(), u'<'); kleiner >= 0) {
         text.entferne(kleiner, 1);
         if (const qsizetype gleich = stelle(text.sicht(), u'='); gleich >= 0) text.entferne(gleich, 1);
-        if (const qsizetype titer = textzeilen::findeKlein(text.sicht(), QLatin1StringView("titer")); titer >= 0)
+        if (const qsizetype titer = textzeilen::findeKlein(text.sicht(), QLatin1StringView("titer"));
+            titer >= 0)
             text.entferne(titer, 5);
-        if (const qsizetype doppelpunkt = stelle(text.sicht(), u':'); doppelpunkt >= 0) text.entferne(doppelpunkt, 1);
+        if (const qsizetype doppelpunkt = stelle(text.sicht(), u':'); doppelpunkt >= 0)
+            text.entferne(doppelpunkt, 1);
         if (a.zahl(textzeilen::trimme(text.sicht()), 14) < v) normal = false;
     }
     if (const qsizetype groesser = stelle(text.sicht(), u'>'); groesser >= 0) {

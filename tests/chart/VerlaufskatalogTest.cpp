@@ -98,6 +98,47 @@ TEST_F(Katalog, UnlesbareDateiBeendetDenAufbau) {
     }
 }
 
+// Many files are read side by side; the catalogue must still follow the files' order,
+// repeat the messages of a range seen before, and read a tab inside a field as a blank.
+TEST_F(Katalog, VieleDateienInDerReihenfolgeDerListe) {
+    QStringList dateien;
+    for (int i = 0; i < 40; ++i) {
+        dateien << ordner + QStringLiteral("/2015/Nutzer_%1_01_2015.tab").arg(i + 1, 2, 10, QChar(u'0'));
+        schreib(dateien.back(), tabelle(u"Leukozyten  Wert=5  Einheit=/nl  Ref.=  x - 10\r\n"
+                                        u"Hämo\tglobin  Wert=%1  Einheit=g/dl  Ref.=  12 - 16\r\n"_qs.arg(i)));
+    }
+    // The one in the middle cannot be read: everything before it has been reported.
+    const QString fehlt = ordner + "/2015/Nutzer_99_01_2015.tab";
+    SammelnderMelder bisZumFehler;
+    EXPECT_THROW(ErstelleVerlaufskatalog(dateien.mid(0, 20) + QStringList{fehlt} + dateien.mid(20), "Nutzer",
+                                         &bisZumFehler),
+                 VeltaroFehler);
+    EXPECT_EQ(bisZumFehler.meldungen.size(), 20);
+
+    SammelnderMelder melder;
+    const TVerlaufsKatalog k = ErstelleVerlaufskatalog(dateien, "Nutzer", &melder);
+    EXPECT_EQ(k.Untersuchungen, (QStringList{u"Hämo globin"_qs, "Leukozyten"}));
+    ASSERT_EQ(k.AlleWerte.size(), 79); // the value 0 is not counted
+    EXPECT_EQ(k.AlleWerte[0], u"Nutzer_01_01_2015\tLeukozyten\tWert=5\tEinheit=/nl\tRef.=  x - 10"_qs);
+    EXPECT_EQ(k.AlleWerte[2], u"Nutzer_02_01_2015\tHämo globin\tWert=1\tEinheit=g/dl\tRef.=  12 - 16"_qs);
+    for (int i = 1; i < 40; ++i)
+        EXPECT_TRUE(k.AlleWerte[2 * i].contains(u"Wert=%1\t"_qs.arg(i))) << i;
+
+    // Out-of-range values in file order, then the in-range ones of the same test.
+    QStringList werte;
+    for (const QString& zeile : k.AuffaelligeZeilen.Eintraege())
+        werte << zeile.section(u'\t', 2, 2).mid(5);
+    QStringList erwartet;
+    for (int i = 1; i < 40; ++i)
+        if (i < 12 || i > 16) erwartet << QString::number(i);
+    for (int i = 12; i <= 16; ++i)
+        erwartet << QString::number(i);
+    EXPECT_EQ(werte, erwartet);
+
+    // Once per row in pass 1, and once more per row for the one out-of-range test.
+    EXPECT_EQ(melder.meldungen, QStringList(80, "(12) Falsche Eingabe im Referenzbereich: x "));
+}
+
 TEST(Jahresordner, JahreDerGewaehltenZeilen) {
     const QString rest = QStringLiteral("\tEisen\tWert=1\tEinheit=\tRef.=");
     EXPECT_EQ(ErstelleJahresordnerstr({"Nutzer_01_02_2016" + rest}).Text, "2016");

@@ -12,19 +12,22 @@ TEST(Textkodierung, Bytes80bis9FAnJederStelle) {
     const struct {
         char byte;
         char16_t zeichen;
-    } faelle[] = {{'\x80', u'€'}, {'\x84', u'„'}, {'\x9F', u'Ÿ'}, {'\x81', u'\x81'}, {'\xA0', u'\xA0'},
-                  {'\xE4', u'ä'}, {'\x7F', u'\x7F'}, {'\xFF', u'ÿ'}};
+    } faelle[] = {{'\x80', u'€'},    {'\x84', u'„'}, {'\x9F', u'Ÿ'},    {'\x81', u'\x81'},
+                  {'\xA0', u'\xA0'}, {'\xE4', u'ä'}, {'\x7F', u'\x7F'}, {'\xFF', u'ÿ'}};
     for (const auto& fall : faelle) {
         for (int stelle = 0; stelle < 19; ++stelle) {
             QByteArray bytes(19, 'a');
             bytes[stelle] = fall.byte;
             QString erwartet(19, u'a');
             erwartet[stelle] = QChar(fall.zeichen);
-            EXPECT_EQ(textkodierung::ausWindows1252(bytes), erwartet) << int(uchar(fall.byte)) << " an " << stelle;
+            EXPECT_EQ(textkodierung::ausWindows1252(bytes), erwartet)
+                << int(uchar(fall.byte)) << " an " << stelle;
         }
     }
     // Umlauts beside a Windows character in the same eight bytes.
-    EXPECT_EQ(textkodierung::ausWindows1252("Gr\xF6\xDF" "e \x80 \xE4"), u"Größe € ä"_qs);
+    EXPECT_EQ(textkodierung::ausWindows1252("Gr\xF6\xDF"
+                                            "e \x80 \xE4"),
+              u"Größe € ä"_qs);
     EXPECT_EQ(textkodierung::ausWindows1252(QByteArray()), QString());
 }
 
@@ -35,11 +38,11 @@ TEST(Textzeilen, FindeSchluessel) {
         qsizetype ab, stelle;
     } faelle[] = {
         {u"Hb  Wert=14  Einheit=g/dl", u"Wert=", 0, 4},
-        {u"WWert=1", u"Wert=", 0, 1},             // the first character occurs before the key
-        {u"Wert", u"Wert=", 0, -1},               // the key runs past the end
-        {u"a Wert=", u"Wert=", 0, 2},             // at the very end
-        {u"Wert= Wert=", u"Wert=", 1, 6},         // from a later place on
-        {u"Wert=", u"Wert=", 9, -1},              // a start beyond the end
+        {u"WWert=1", u"Wert=", 0, 1},     // the first character occurs before the key
+        {u"Wert", u"Wert=", 0, -1},       // the key runs past the end
+        {u"a Wert=", u"Wert=", 0, 2},     // at the very end
+        {u"Wert= Wert=", u"Wert=", 1, 6}, // from a later place on
+        {u"Wert=", u"Wert=", 9, -1},      // a start beyond the end
         {u"", u"Ref.=", 0, -1},
     };
     for (const auto& f : faelle)
