@@ -144,6 +144,10 @@ void TMainForm::FormCreate() {
         }
     }
     DatenSpeicherOrt = Lies_String_aus_Registry(kDatenSpeicherOrt);
+    // Settings that could not be stored give no data location: the data stays in the
+    // program folder, as the first start would have set it, and never in whatever folder
+    // the program happened to be started from.
+    if (DatenSpeicherOrt.isEmpty()) DatenSpeicherOrt = Arbeitsordner;
     const QString galerie = Lies_String_aus_Registry(kGalerieVerzeichnisName);
     if (!galerie.isEmpty()) {
         Galerieverzeichnis = pfade::mitTrenner(galerie);

@@ -457,6 +457,8 @@ TEST(Namen, SehrLangerNameWirdBeimSpeichernAbgelehnt) {
 // Settings that cannot be written (their folder cannot be made): the program still
 // starts, asks nothing it cannot act on, and shows the name dialog as on a first start.
 TEST(Start, NichtSchreibbareEinstellungen) {
+    const QString imStartordner = QDir::current().filePath("Veltaro im Browser");
+    const bool gabEsSchon = QFileInfo::exists(imStartordner);
     Fensterumgebung u;
     u.kopiereProgrammdaten();
     schreib(u.pfad("keinordner"), "eine Datei");
@@ -468,6 +470,9 @@ TEST(Start, NichtSchreibbareEinstellungen) {
     EXPECT_EQ(u.dialoge.dialog(), QStringList{"Dialog|Name|NameEingDlg|"});
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(u.beendet, 0);
+    // The data stays in the program folder, not in the folder the program was started from.
+    EXPECT_EQ(form.HtmlVerzeichnispfad, u.pfad("Veltaro im Browser/"));
+    EXPECT_EQ(QFileInfo::exists(imStartordner), gabEsSchon);
 }
 
 } // namespace
