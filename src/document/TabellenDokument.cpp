@@ -32,13 +32,14 @@ QString trimmeIni(const QString& text) {
     return text.mid(anfang, ende - anfang);
 }
 
-// The reader takes a value out of a pair of enclosing quotes; a value that has such a
-// pair of its own gets one more, so that it reads back as it was.
+// The reader takes a value out of a pair of enclosing quotes and trims it; a value that
+// has such a pair of its own, or blanks at either end (a long value cut off after a
+// blank), gets one more pair, so that it reads back as it was.
 QString alsKopfwert(const QString& wert) {
     const QString t = trimmeIni(wert);
     const bool umschlossen =
         t.size() >= 2 && (t.front() == u'"' || t.front() == u'\'') && t.back() == t.front();
-    return umschlossen ? u'"' + wert + u'"' : wert;
+    return umschlossen || t.size() != wert.size() ? u'"' + wert + u'"' : wert;
 }
 
 bool istSektionsanfang(const QString& zeile) { return trimmeIni(zeile).startsWith(u'['); }

@@ -232,6 +232,8 @@ TEST_F(TabellenDatei, KopfwerteInAnfuehrungszeichenBleibenWieGetippt) {
     const Fall faelle[] = {
         {"\"0\"", "Blutgruppe=\"\"0\"\""}, {"'A'", "Blutgruppe=\"'A'\""}, {"\"\"", "Blutgruppe=\"\"\"\""},
         {"\"A Rh+", "Blutgruppe=\"A Rh+"}, {"0 Rh-", "Blutgruppe=0 Rh-"},
+        // Blanks at the ends would be trimmed away by the reader.
+        {"A Rh+ ", "Blutgruppe=\"A Rh+ \""}, {"\t0", "Blutgruppe=\"\t0\""},
     };
     for (const Fall& f : faelle) {
         const QString p = pfad("Q_01_02_2017.tab");
@@ -247,6 +249,17 @@ TEST_F(TabellenDatei, KopfwerteInAnfuehrungszeichenBleibenWieGetippt) {
         EXPECT_EQ(LiesTabellenDatei(p, false).Blutgruppe, f.wert);
         EXPECT_EQ(LiesTabellenDatei(p, false).BenutzerName, u"'Q'");
     }
+}
+
+TEST_F(TabellenDatei, AbgeschnittenerKopfwertUeberstehtDasSpeichern) {
+    // A value is read up to 254 characters; cut off just after a blank it must not lose
+    // that blank on the next load.
+    const QString p = pfad("L_01_02_2017.tab");
+    schreib(p, "[Personendaten]\r\nBenutzerName=B\r\nBlutgruppe=" + QByteArray(253, 'x') + "  y\r\n");
+    const TTabellenDokument dok = LiesTabellenDatei(p, false);
+    ASSERT_EQ(dok.Blutgruppe, QString(253, u'x') + u' ');
+    SchreibTabellenDatei(dok, p);
+    EXPECT_EQ(LiesTabellenDatei(p, false).Blutgruppe, dok.Blutgruppe);
 }
 
 TEST_F(TabellenDatei, KopfwertVorDemDateiende) {
