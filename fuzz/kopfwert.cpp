@@ -1,6 +1,5 @@
-// Header of a table file: after a value is set, reading the key gives that value (as the
-// reader returns it: trimmed of blanks and tabs unless enclosed in quotes, at most 254
-// characters), and every other line stays as it was, in its order.
+// Header of a table file: after a value is set, reading the key gives that value (at most
+// 254 characters of it), and every other line stays as it was, in its order.
 // Input: key, 0, value, 0, the file's bytes.
 #include "Fuzzhilfen.h"
 
@@ -14,18 +13,10 @@ using namespace fuzzhilfen;
 
 namespace {
 
-// The value as the reader gives it back: trimmed of blanks and tabs, unless the writer
-// had to enclose it in quotes, which keep it whole; at most 254 characters.
-QString wieGelesen(const QString& wert) {
-    QString w = wert;
-    while (!w.isEmpty() && (w.front() == u' ' || w.front() == u'\t'))
-        w.remove(0, 1);
-    while (!w.isEmpty() && (w.back() == u' ' || w.back() == u'\t'))
-        w.chop(1);
-    if (w.size() >= 2 && (w.front() == u'"' || w.front() == u'\'') && w.back() == w.front())
-        return wert.left(254);
-    return w.left(254);
-}
+// The value as the reader gives it back: the writer encloses in quotes whatever the
+// reader would otherwise trim or unquote, so it is the value itself, at most 254
+// characters of it.
+QString wieGelesen(const QString& wert) { return wert.left(254); }
 
 // What the callers hand over: one line each.
 bool einzeilig(const QString& t) {
