@@ -268,6 +268,7 @@ void TMainForm::FormPaint() {
         AlsVorlage = false;
         Dokument.BemerkungGeaendert = false;
         ErsterPaint = false;
+        if (!umgebung_.aufgerufeneDatei.isEmpty()) OeffneAufgerufeneDatei(std::exchange(umgebung_.aufgerufeneDatei, {}));
     }
     if (SpinEdit1->Text() == u"1") SpinEdit1->setText(QStringLiteral("01"));
     if (SpinEdit2->Text() == u"1") SpinEdit2->setText(QStringLiteral("01"));
@@ -341,7 +342,9 @@ void TMainForm::SpeichernOderNeu() {
         SpeichernClick();
 }
 
-void TMainForm::oeffnenClick() {
+void TMainForm::oeffnenClick() { oeffne({}); }
+
+void TMainForm::oeffne(const QString& vorgewaehlt) {
     if (Dokument.Geaendert) {
         if (dialoge()->frage(kSpeichernFrage)) {
             SpeichernOderNeu();
@@ -353,7 +356,9 @@ void TMainForm::oeffnenClick() {
         }
     }
     const auto gewaehlt =
-        dialoge()->dateiOeffnen(QStringLiteral("Öffnen"), Galerieverzeichnispfad + kTabellenMaske, OpenDialogFilter);
+        !vorgewaehlt.isEmpty()
+            ? std::optional(vorgewaehlt)
+            : dialoge()->dateiOeffnen(QStringLiteral("Öffnen"), Galerieverzeichnispfad + kTabellenMaske, OpenDialogFilter);
     if (!gewaehlt) {
         Schreib_String_in_Registry(kGalerieVerzeichnisName, QStringLiteral("Veltaro-Beispiel"));
         return;
@@ -376,6 +381,17 @@ void TMainForm::oeffnenClick() {
     WendeOrdnerauswahlAn();
     BaueOrdnerliste();
     MachEs(pfad);
+}
+
+void TMainForm::OeffneAufgerufeneDatei(const QString& pfad) {
+    const QFileInfo datei(pfad);
+    if (!datei.exists())
+        dialoge()->nachricht(QStringLiteral("Die Datei \"") + pfad + QStringLiteral("\" existiert nicht!"));
+    else if (!datei.isFile() || !IstTabellendatei(datei.fileName()))
+        dialoge()->nachricht(QStringLiteral("Die Datei \"") + pfad +
+                             QStringLiteral("\" ist keine Tabellendatei (*.tab) und wird nicht geöffnet."));
+    else
+        oeffne(pfad);
 }
 
 void TMainForm::ListBox2Click() {

@@ -1,5 +1,6 @@
 #include "dialogs/TAboutBox.h"
 
+#include "Version.h"
 #include "dialogs/Dialogbau.h"
 
 using namespace dialogbau;
@@ -28,7 +29,7 @@ TAboutBox::TAboutBox(QWidget* eltern) : QDialog(eltern) {
         maler.drawPolygon(tropfen, 3);
     }
     ProgramIcon->setPixmap(bild);
-    ProductName = platziere<QLabel>(this, 80, 20, 300, 24, QStringLiteral("Veltaro 4.0"));
+    ProductName = platziere<QLabel>(this, 80, 20, 300, 24, QStringLiteral("Veltaro " VELTARO_VERSION));
     ProductName->setFont(verdana(19, true));
     Comments = platziere<QLabel>(this, 80, 56, 300, 90,
                                  QStringLiteral("Veltaro zeigt Ihre eingetragenen Blutwerte als Verlaufsdiagramm im "

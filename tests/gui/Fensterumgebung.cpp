@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFile>
+#include <QListWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -42,10 +43,21 @@ TMainForm& Fensterumgebung::starte() {
     umgebung.dialoge = &dialoge;
     umgebung.einstellungen = einstellungen.get();
     umgebung.arbeitsordner = arbeitsordner.isEmpty() ? ordner() : arbeitsordner;
+    umgebung.aufgerufeneDatei = aufgerufeneDatei;
     umgebung.heute = [this] { return heute; };
     umgebung.beenden = [this] { ++beendet; };
     fenster = ErstelleFenster(umgebung);
     return *fenster->MainForm;
+}
+
+QStringList Fensterumgebung::dateiliste() {
+    QStringList eintraege;
+    for (int i = 0; i < form().ListBox2->count(); ++i) eintraege << form().ListBox2->item(i)->text();
+    return eintraege;
+}
+
+QString Fensterumgebung::gespeichert(const QString& name) const {
+    return einstellungen->Lies_String_aus_Registry(name);
 }
 
 void Fensterumgebung::zeige() {
