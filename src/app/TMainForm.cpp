@@ -107,24 +107,26 @@ void TMainForm::waehleZeileAus(int zeile, bool ganzeLaenge) {
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + laenge, QTextCursor::KeepAnchor);
     RichEdit1->setTextCursor(cursor);
+    // The selection ends in the line's trailing blanks; the names stay readable from
+    // their first letter.
+    RichEdit1->horizontalScrollBar()->setValue(0);
 }
 
 void TMainForm::MachEs(const QString& Dateipfad) {
     BoxMelder melder(umgebung_.dialoge);
 
     Dokument = LiesTabellenDatei(Dateipfad, AlsVorlage, Dokument);
+    BemerkungWirdGeladen = true;
     Memo3->clear();
     Memo3->setPlainText(Dokument.Bemerkung);
+    BemerkungWirdGeladen = false;
     if (!Dokument.BenutzerName.isEmpty()) Schreib_String_in_Registry(QStringLiteral("BenutzerName"), Dokument.BenutzerName);
 
     BlutgruppenLabel->setText(Dokument.Blutgruppe.isEmpty() ? QStringLiteral("Blutgruppe: Keine Angabe")
                                                              : QStringLiteral("Blutgruppe: ") + Dokument.Blutgruppe);
     BlutgruppenLabel->adjustSize();
     const DateinameDatum datum = DatumAusDateiname(Dateipfad);
-    if (!AlsVorlage) {
-        Labeltest->setText(QStringLiteral("Zaririzu: ") + Dokument.BenutzerName + QStringLiteral(" vom ") + datum.Anzeige);
-        Labeltest->adjustSize();
-    }
+    if (!AlsVorlage) SetzeTitel(Dokument.BenutzerName + QStringLiteral(" vom ") + datum.Anzeige);
 
     RichEdit1->clear();
     if (!Dokument.Gelesen) {
@@ -236,7 +238,10 @@ void TMainForm::paintEvent(QPaintEvent* ereignis) {
 void TMainForm::closeEvent(QCloseEvent* ereignis) {
     if (!SofortBeendet) {
         try {
-            FormClose();
+            if (!FormClose()) {
+                ereignis->ignore();
+                return;
+            }
         } catch (const VeltaroFehler& fehler) {
             // The document could not be saved: the window stays open so nothing is lost.
             dialoge()->fehler(fehler.meldung());

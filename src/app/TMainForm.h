@@ -224,18 +224,33 @@ public:
     // The file named on the command line, opened at the end of the first paint.
     void OeffneAufgerufeneDatei(const QString& pfad);
     void ListBox2Click();
-    void SpeichernClick();
-    void Speichern_unterClick();
+    // Both return whether the document was written.
+    bool SpeichernClick();
+    bool Speichern_unterClick();
     void DateiLoeschenClick();
     void beenden1Click();
-    void FormClose();
+    // The close sequence; false keeps the window open (a save that did not happen).
+    bool FormClose();
     void Namendern1Click();
     void ListBox1Click();
     void Ordnerauswahl1Click();
     void RegistryEintraegeloeschen1Click();
     void SpeichernAbbruch();
-    // Save, or Save As for a template.
-    void SpeichernOderNeu();
+    // Save, or Save As for a template; whether the document was written.
+    bool SpeichernOderNeu();
+    // What became of unsaved rows when the user was asked before leaving them.
+    enum class Speicherfrage { NichtsUngespeichert, Gespeichert, Verworfen, NichtGespeichert };
+    // The one "ask and save" step before the document is left: asks "Möchten Sie die Datei
+    // speichern?" when rows are unsaved and saves on Ja. A save that fails is reported
+    // here; the rows then stay. The caller decides what Nein means.
+    Speicherfrage FrageUndSpeichere();
+    // The remark question, then the save question; Nein drops the changed rows. True when
+    // the document may now be left; false when a save was wanted but did not happen.
+    bool FrageObSpeichern();
+    // "Zaririzu: " + what follows it in the title label.
+    void SetzeTitel(const QString& rest);
+    // Hands a file or web address to the system's program; says so when none opens it.
+    void OeffneImSystem(const QString& pfadOderAdresse);
     void NameEingDlgOK();
     void BemerkungsFrage();
     void Wenn_Datum_Frage(bool& weiter);
@@ -260,6 +275,11 @@ public:
     bool DatumBestaetigt = false;
     bool SofortBeendet = false;
     QString AusstehendesJahr;
+    // Counts the writes of the document, so a save that ran through the name dialog can
+    // tell whether it wrote.
+    int Schreibvorgaenge = 0;
+    // The remark view is being filled by the program, not typed into.
+    bool BemerkungWirdGeladen = false;
 
     // --- Row editing and value entry (TMainForm_Bearbeiten.cpp) ---
     void verbindeBearbeitung();
@@ -267,7 +287,6 @@ public:
     void MesswertEditChange();
     void PruefeReferenzb_Text();
     void NormalbereichEditKeyDown();
-    void Memo3KeyPress();
     void RichEdit1ZeileWaehlen(bool perTaste);
     void ZeileEinfuegenBtnClick();
     void ZeileErsetzenBtnClick();

@@ -160,10 +160,7 @@ void TMainForm::setzeDialoge(TNameEingDlg* name, TEinstellDlg* einstellungen, TA
     nameDlg_->Edit1->clear();
     Benutzername = Lies_String_aus_Registry(QStringLiteral("BenutzerName"));
     connect(nameDlg_, &TNameEingDlg::OKClick, this, &TMainForm::NameEingDlgOK);
-    connect(nameDlg_, &TNameEingDlg::AbbrechenClick, this, [this] {
-        Labeltest->setText(QStringLiteral("Zaririzu: "));
-        Labeltest->adjustSize();
-    });
+    connect(nameDlg_, &TNameEingDlg::AbbrechenClick, this, [this] { SetzeTitel({}); });
     beiEreignis(nameDlg_, QEvent::Show, [this](QEvent*) {
         nameDlg_->Edit1->setFocus();
         return false;

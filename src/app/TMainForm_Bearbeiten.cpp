@@ -50,9 +50,9 @@ void TMainForm::verbindeBearbeitung() {
         NormalbereichEditKeyDown();
         return false;
     });
-    beiEreignis(Memo3, QEvent::KeyPress, [this](QEvent* e) {
-        if (!static_cast<QKeyEvent*>(e)->text().isEmpty()) Memo3KeyPress();
-        return false;
+    // Every change of the remark counts, typed, pasted or dropped, the first one too.
+    connect(Memo3, &QPlainTextEdit::textChanged, this, [this] {
+        if (!BemerkungWirdGeladen) Dokument.BemerkungGeaendert = true;
     });
 
     // The caret stands where the user clicked only after the view has handled the
@@ -77,6 +77,15 @@ void TMainForm::verbindeBearbeitung() {
     // Typed text reaches the month field's line, a spin click only the spin box.
     connect(SpinEdit2->feld(), &QLineEdit::textChanged, this, [this] { SpinEdit2Change(); });
     connect(SpinEdit2, &QSpinBox::textChanged, this, [this] { SpinEdit2Change(); });
+    // Leaving a field completes a single typed digit.
+    connect(SpinEdit2->feld(), &QLineEdit::editingFinished, this, [this] {
+        SpinEdit2->feld()->setModified(false);
+        SpinEdit2Change();
+    });
+    connect(SpinEdit1->feld(), &QLineEdit::editingFinished, this, [this] {
+        SpinEdit1->feld()->setModified(false);
+        Timer2Timer();
+    });
     for (TSpinEdit* feld : {SpinEdit1, SpinEdit3})
         for (QObject* ziel : {static_cast<QObject*>(feld), static_cast<QObject*>(feld->feld())})
             beiEreignis(ziel, QEvent::KeyPress, [this](QEvent* e) { return DatumsfeldKeyDown(e); });
@@ -124,7 +133,7 @@ void TMainForm::MesswertEditChange() {
     if (dialoge->frage(eingabe::Einheitsfrage(UntersuchungEdit->text()))) {
         const QString hilfe = pfade::mitTrenner(Arbeitsordner) + eingabe::kEingabeHilfe;
         if (QFileInfo(hilfe).isFile())
-            dialoge->systemOeffnen(hilfe);
+            OeffneImSystem(hilfe);
         else
             dialoge->nachricht(eingabe::kEingabeHilfeFehlt);
     }
@@ -156,13 +165,6 @@ void TMainForm::NormalbereichNachTaste() {
         setzeFeldtext(NormalbereichEdit, eingabe::OhneErstesFragezeichen(NormalbereichEdit->text()));
         ReferenzPruefmarke = false;
     }
-}
-
-// --- Remark ---
-
-void TMainForm::Memo3KeyPress() {
-    // Looks at the remark before the key takes effect.
-    Dokument.BemerkungGeaendert = !Memo3->toPlainText().isEmpty();
 }
 
 // --- Rows ---
@@ -306,7 +308,18 @@ void TMainForm::SpinButton2DownClick() {
 
 // --- Date fields ---
 
+namespace {
+
+// The user has typed one digit of a day or month: it waits for the second ("0", then "3"
+// makes "03") and is completed when the field is left.
+bool ersteZifferGetippt(const TSpinEdit* feld) {
+    return feld->feld()->isModified() && feld->Text().size() == 1;
+}
+
+} // namespace
+
 void TMainForm::SpinEdit2Change() {
+    if (ersteZifferGetippt(SpinEdit2)) return;
     const QString jetzt = SpinEdit2->Text();
     const QString monat = eingabe::NormalisiereMonat(jetzt);
     if (monat != jetzt) SpinEdit2->setText(monat);
@@ -328,6 +341,7 @@ void TMainForm::Timer2Timer() {
     const int hoehe = RichEdit1->viewport()->y() + RichEdit1->cursorRect(anfang).top();
     PfeilImage->move(1, Panel1->y() + RichEdit1->y() + hoehe);
 
+    if (ersteZifferGetippt(SpinEdit1)) return;
     const QString tag = SpinEdit1->Text();
     const QString neu =
         eingabe::NormalisiereTag(tag, !Dokument.Monat.isEmpty(), SpinEdit2->Text(), Dokument.Jahr);

@@ -73,6 +73,18 @@ QString TMainForm::Katalogordner() const {
 
 void TMainForm::SchreibeAnsicht(const QString& pfad) {
     SchreibTabellenDatei(Dokument.BenutzerName, Dokument.Blutgruppe, Anzeigezeilen(), pfad);
+    ++Schreibvorgaenge;
+}
+
+void TMainForm::SetzeTitel(const QString& rest) {
+    Labeltest->setText(QStringLiteral("Zaririzu: ") + rest);
+    Labeltest->adjustSize();
+}
+
+void TMainForm::OeffneImSystem(const QString& pfadOderAdresse) {
+    if (!dialoge() || dialoge()->systemOeffnen(pfadOderAdresse)) return;
+    dialoge()->nachricht(QStringLiteral("Es wurde kein Programm gefunden, das dies öffnen kann:\n\"") +
+                         QDir::toNativeSeparators(pfadOderAdresse) + u'"');
 }
 
 void TMainForm::BeendeSofort() {
@@ -112,7 +124,7 @@ void TMainForm::BaueOrdnerliste() {
     const auto treffer = ListBox1->findItems(JahresOrdnerEintrag(AusstehendesJahr), Qt::MatchExactly);
     if (!treffer.isEmpty()) ListBox1->setCurrentItem(treffer.first());
     AusstehendesJahr.clear();
-    Labeltest->setText(QStringLiteral("Zaririzu: "));
+    SetzeTitel({});
     ListBox1Click();
 }
 
@@ -133,12 +145,12 @@ void TMainForm::FormCreate() {
         if (!Arbeitsordner.toLower().contains(installOrt.toLower())) {
             Benutzername = Lies_String_aus_Registry(kBenutzerName);
             d->nachricht(QStringLiteral("Programm \"Veltaro\" haben Sie schon mal an einem anderen Speicherort "
-                                        "benutzt:\n\r\"") +
-                         installOrt + QStringLiteral("\"") + QStringLiteral("\n\r\n\r") +
-                         QStringLiteral("Ihre Daten finden Sie weiterhin im Ordner:") + QStringLiteral("\n\r") +
+                                        "benutzt:\n\"") +
+                         installOrt + QStringLiteral("\"") + QStringLiteral("\n\n") +
+                         QStringLiteral("Ihre Daten finden Sie weiterhin im Ordner:") + QStringLiteral("\n") +
                          QStringLiteral("\"") + DatenSpeicherOrt + QStringLiteral("Veltaro-") + Benutzername +
                          QStringLiteral("\""));
-            d->nachricht(QStringLiteral("Wenn Sie hier in diesem Ordner zukünftig Ihre Daten anlegen möchten,\n\rdann "
+            d->nachricht(QStringLiteral("Wenn Sie hier in diesem Ordner zukünftig Ihre Daten anlegen möchten,\ndann "
                                         "betätigen Sie den Menüpunkt \"Optionen|Registry-Eintrag löschen\""));
             WoandersGestartet = true;
         }
@@ -237,8 +249,7 @@ void TMainForm::FormPaint() {
         const QString name = Lies_String_aus_Registry(kBenutzerName);
         if (!name.isEmpty()) {
             Benutzername = name;
-            Labeltest->setText(QStringLiteral("Zaririzu: ") + name);
-            Labeltest->adjustSize();
+            SetzeTitel(name);
             Ordnerauswahl = Lies_String_aus_Registry(kOrdnerauswahl);
             if (WoandersGestartet) Arbeitsordner = DatenSpeicherOrt;
             WendeOrdnerauswahlAn();
@@ -273,7 +284,9 @@ void TMainForm::FormPaint() {
     if (SpinEdit1->Text() == u"1") SpinEdit1->setText(QStringLiteral("01"));
     if (SpinEdit2->Text() == u"1") SpinEdit2->setText(QStringLiteral("01"));
     SetzePosBlutgruppenLabel();
-    if (ListBox2->count() == 0 && !Galerieverzeichnis.isEmpty()) {
+    // An empty file list is filled from the folders; never while rows are unsaved, since
+    // that would open a file over them and ask questions nobody asked for.
+    if (ListBox2->count() == 0 && !Galerieverzeichnis.isEmpty() && !Dokument.Geaendert) {
         BaueOrdnerliste();
         if (ListBox1->count() > 1) Ordnerauswahl1Click();
         ListBox1->setCurrentRow(ListBox1->count() - 1);
@@ -334,26 +347,47 @@ void TMainForm::BemerkungsFrage() {
     Dokument.BemerkungGeaendert = false;
 }
 
-void TMainForm::SpeichernOderNeu() {
+bool TMainForm::SpeichernOderNeu() {
     // A template is never saved in place.
-    if (IstVorlage())
-        Speichern_unterClick();
-    else
-        SpeichernClick();
+    return IstVorlage() ? Speichern_unterClick() : SpeichernClick();
+}
+
+TMainForm::Speicherfrage TMainForm::FrageUndSpeichere() {
+    if (!Dokument.Geaendert) return Speicherfrage::NichtsUngespeichert;
+    if (!dialoge()->frage(kSpeichernFrage)) return Speicherfrage::Verworfen;
+    try {
+        if (SpeichernOderNeu() && !Dokument.Geaendert) return Speicherfrage::Gespeichert;
+    } catch (const VeltaroFehler& fehler) {
+        dialoge()->fehler(fehler.meldung());
+    }
+    return Speicherfrage::NichtGespeichert;
+}
+
+bool TMainForm::FrageObSpeichern() {
+    BemerkungsFrage();
+    switch (FrageUndSpeichere()) {
+    case Speicherfrage::NichtGespeichert:
+        return false;
+    case Speicherfrage::Verworfen:
+        Dokument.Geaendert = false;
+        return true;
+    default:
+        return true;
+    }
 }
 
 void TMainForm::oeffnenClick() { oeffne({}); }
 
 void TMainForm::oeffne(const QString& vorgewaehlt) {
-    if (Dokument.Geaendert) {
-        if (dialoge()->frage(kSpeichernFrage)) {
-            SpeichernOderNeu();
-            Dokument.Geaendert = false;
-        } else {
-            Dokument.Geaendert = false;
-            Oeffnen_VorlageClick();
-            return;
-        }
+    switch (FrageUndSpeichere()) {
+    case Speicherfrage::NichtGespeichert:
+        return; // the rows stay, and so does their change mark
+    case Speicherfrage::Verworfen:
+        Dokument.Geaendert = false;
+        Oeffnen_VorlageClick();
+        return;
+    default:
+        break;
     }
     const auto gewaehlt =
         !vorgewaehlt.isEmpty()
@@ -423,32 +457,29 @@ void TMainForm::ListBox2Click() {
         ListBox2Click();
         return;
     }
-    if (!Auswertungsfehler) {
-        if (dialoge()->frage(kSpeichernFrage)) {
-            SpeichernClick();
-        } else {
-            Dokument.Geaendert = false;
-            ListBox2Click();
-        }
+    if (Auswertungsfehler) return;
+    // Saved or not, the clicked file is not opened over the rows just asked about.
+    if (FrageUndSpeichere() == Speicherfrage::Verworfen) {
+        Dokument.Geaendert = false;
+        ListBox2Click();
     }
 }
 
 // --- Save ---
 
-void TMainForm::SpeichernClick() {
-    if (IstVorlage()) {
-        Speichern_unterClick();
-        return;
-    }
+bool TMainForm::SpeichernClick() {
+    if (IstVorlage()) return Speichern_unterClick();
     const QString& pfad = Dokument.Dateipfad;
-    if (!pfad.contains(SpinEdit1->Text()) || !pfad.contains(SpinEdit2->Text()) || !pfad.contains(SpinEdit3->Text())) {
-        Speichern_unterClick();
-        return;
-    }
+    // The file name carries the examination date: a changed date makes a new file.
+    const DateinameDatum datum = DatumAusDateiname(pfad);
+    if (datum.Tag != SpinEdit1->Text() || datum.Monat != SpinEdit2->Text() || datum.Jahr != SpinEdit3->Text())
+        return Speichern_unterClick();
     Schreib_String_in_Registry(kTabellenDateiName, pfad);
     SchreibeAnsicht(pfad);
     Dokument.Geaendert = false;
+    SetzeTitel(Dokument.BenutzerName + QStringLiteral(" vom ") + datum.Anzeige);
     if (AusgewaehlteZeile >= 0) waehleZeileAus(AusgewaehlteZeile, true);
+    return true;
 }
 
 void TMainForm::Wenn_Datum_Frage(bool& weiter) {
@@ -458,24 +489,34 @@ void TMainForm::Wenn_Datum_Frage(bool& weiter) {
                               QStringLiteral("Wenn nicht, ändern Sie es und betätigen dann den Menüpunkt: Datei|Speichern"));
 }
 
-void TMainForm::Speichern_unterClick() {
+bool TMainForm::Speichern_unterClick() {
     if (Benutzername.contains(QStringLiteral("Beispiel"))) {
         dialoge()->nachricht(QStringLiteral("Sie haben noch keinen Namen angegeben."));
         SpeichernAusstehend = true;
+        // The name dialog's OK goes on with Save As.
+        const int vorher = Schreibvorgaenge;
         Namendern1Click();
-        return;
+        return Schreibvorgaenge > vorher && !Dokument.Geaendert;
     }
+    // A year that Save As leaves pending belongs to a file it wrote, never to one it did not.
+    struct OhneAusstehendesJahr {
+        QString& jahr;
+        bool geschrieben = false;
+        ~OhneAusstehendesJahr() {
+            if (!geschrieben) jahr.clear();
+        }
+    } ausstehend{AusstehendesJahr};
     const QString titel = IstVorlage() ? QStringLiteral("Neue Datei Speichern unter") : QStringLiteral("Speichern unter");
     DatumBestaetigt = false;
     bool weiter = true;
     if (SpeichernAusstehend) {
         Wenn_Datum_Frage(weiter);
-        if (!weiter) return;
+        if (!weiter) return false;
         DatumBestaetigt = true;
     }
     if (IstVorlage() && !DatumBestaetigt) {
         Wenn_Datum_Frage(weiter);
-        if (!weiter) return;
+        if (!weiter) return false;
     }
     const QString jahr = SpinEdit3->Text();
     const QString jahresordner = Galerieverzeichnispfad + jahr;
@@ -487,7 +528,7 @@ void TMainForm::Speichern_unterClick() {
                               QStringLiteral("[Speichern unter...] Der Ordner: ") + pfade::trenner() + jahr +
                               QStringLiteral(" existiert noch nicht. Möchten Sie ihn anlegen?"))) {
             SpeichernAbbruch();
-            return;
+            return false;
         }
         if (!QDir().mkpath(jahresordner))
             dialoge()->nachricht(QStringLiteral("Ordner \"") + jahresordner + QStringLiteral("\" konnte nicht erstellt werden! "));
@@ -499,12 +540,10 @@ void TMainForm::Speichern_unterClick() {
                               SpinEdit2->Text() + u'_' + jahr + QStringLiteral(".tab");
     const auto gewaehlt = dialoge()->dateiSpeichern(titel, vorschlag, OpenDialogFilter, SaveDialogEndung);
     if (!gewaehlt) {
-        Labeltest->setText(QStringLiteral("Zaririzu: ") + Benutzername +
-                           QStringLiteral(" - Neue Datei wurde noch nicht gespeichert!"));
-        Labeltest->adjustSize();
+        SetzeTitel(Benutzername + QStringLiteral(" - Neue Datei wurde noch nicht gespeichert!"));
         dialoge()->nachricht(QStringLiteral("Neue Datei wurde nicht gespeichert!"));
         SpeichernAbbruch();
-        return;
+        return false;
     }
     const QString pfad = QDir::toNativeSeparators(*gewaehlt);
     // The saved file belongs to the user whose name it carries.
@@ -516,8 +555,8 @@ void TMainForm::Speichern_unterClick() {
         dialoge()->nachricht(QStringLiteral("Der Dateiname muss den Benutzername \"") + Benutzername +
                              QStringLiteral("\" enthalten"));
         ListBox2->setCurrentRow(-1);
-        Speichern_unterClick();
-        return;
+        ausstehend.geschrieben = Speichern_unterClick();
+        return ausstehend.geschrieben;
     }
     const QString vorherigerPfad = Dokument.Dateipfad;
     const QString vorherigeLetzte = Lies_String_aus_Registry(kTabellenDateiName);
@@ -536,10 +575,12 @@ void TMainForm::Speichern_unterClick() {
                 SchreibeAnsicht(pfad);
                 Dokument.Basispfad = BasispfadVon(pfad);
                 Dokument.Geaendert = false;
-            } else {
-                zurueck();
+                ausstehend.geschrieben = true;
+                SetzeTitel(Benutzername + QStringLiteral(" vom ") + DatumAusDateiname(pfad).Anzeige);
+                return true;
             }
-            return;
+            zurueck();
+            return false;
         }
         SchreibeAnsicht(pfad);
     } catch (const VeltaroFehler&) {
@@ -548,6 +589,8 @@ void TMainForm::Speichern_unterClick() {
     }
     Dokument.Basispfad = BasispfadVon(pfad);
     Dokument.Geaendert = false;
+    ausstehend.geschrieben = true;
+    SetzeTitel(Benutzername + QStringLiteral(" vom ") + DatumAusDateiname(pfad).Anzeige);
 
     Ordnerauswahl1Click();
     ListBox1->setCurrentRow(0);
@@ -570,6 +613,7 @@ void TMainForm::Speichern_unterClick() {
     for (int i = 0; i < ListBox2->count(); ++i)
         if (ListBox2->item(i)->text().contains(dateiname)) ListBox2->setCurrentRow(i);
     ListBox2Click();
+    return true;
 }
 
 void TMainForm::SpeichernAbbruch() { Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(); }
@@ -593,22 +637,26 @@ void TMainForm::DateiLoeschenClick() {
 
 void TMainForm::beenden1Click() {
     if (!IstVorlage()) Schreib_String_in_Registry(kTabellenDateiName, Dokument.Dateipfad);
-    if (Dokument.Geaendert) {
-        if (dialoge()->frage(kSpeichernFrage)) SpeichernOderNeu();
-        Dokument.Geaendert = false;
-    }
+    // Nein leaves the settings as they are; a save that did not happen keeps the window.
+    if (FrageUndSpeichere() == Speicherfrage::NichtGespeichert) return;
+    Dokument.Geaendert = false;
     close();
 }
 
-void TMainForm::FormClose() {
+bool TMainForm::FormClose() {
     if (!IstVorlage()) Schreib_String_in_Registry(kTabellenDateiName, Dokument.Dateipfad);
-    if (Dokument.Geaendert) {
-        if (dialoge()->frage(kSpeichernFrage))
-            SpeichernOderNeu();
-        else
-            SpeichernAbbruch();
+    switch (FrageUndSpeichere()) {
+    case Speicherfrage::NichtGespeichert:
+        return false; // only an explicit Nein gives the rows up
+    case Speicherfrage::Verworfen:
+        SpeichernAbbruch();
+        Dokument.Geaendert = false;
+        break;
+    default:
+        break;
     }
     BemerkungsFrage();
+    return true;
 }
 
 void TMainForm::RegistryEintraegeloeschen1Click() {
@@ -632,8 +680,7 @@ void TMainForm::NameEingDlgOK() {
         return;
     }
     Schreib_String_in_Registry(kBenutzerName, Benutzername);
-    Labeltest->setText(QStringLiteral("Zaririzu: ") + Benutzername);
-    Labeltest->adjustSize();
+    SetzeTitel(Benutzername);
     Schreib_String_in_Registry(kGalerieVerzeichnisName, QStringLiteral("Veltaro-") + Benutzername);
     Galerieverzeichnis = QStringLiteral("Veltaro-") + Benutzername + pfade::trenner();
     Galerieverzeichnispfad = DatenSpeicherOrt + Galerieverzeichnis;

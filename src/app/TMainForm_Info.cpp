@@ -170,8 +170,7 @@ void TMainForm::Memo_AbkuerzungenDblClick() {
 bool TMainForm::InfoMemoLinkKlick(const QPoint& stelle) {
     const QString adresse = InfoMemo->anchorAt(stelle);
     if (adresse.isEmpty()) return false;
-    // A link the system cannot open is no error for the user.
-    if (umgebung_.dialoge) umgebung_.dialoge->systemOeffnen(adresse);
+    OeffneImSystem(adresse);
     return true;
 }
 

@@ -100,10 +100,7 @@ void TMainForm::verbindeDialoge() {
 
 void TMainForm::Oeffnen_VorlageClick() {
     // The template replaces the open document: unsaved rows are offered for saving first.
-    if (Dokument.Geaendert && dialoge()->frage(kSpeichernFrage)) {
-        SpeichernOderNeu();
-        if (Dokument.Geaendert) return;
-    }
+    if (FrageUndSpeichere() == Speicherfrage::NichtGespeichert) return;
     AlsVorlage = true;
     struct VorlagenmodusAus {
         bool& modus;
@@ -126,9 +123,7 @@ void TMainForm::Oeffnen_VorlageClick() {
     ListBox2->clearSelection();
     AlsVorlage = false;
     if (Benutzername.isEmpty()) Benutzername = Lies_String_aus_Registry(kBenutzerName);
-    Labeltest->setText(QStringLiteral("Zaririzu: ") + Benutzername +
-                       QStringLiteral(" - Datei wird neu erstellt!"));
-    Labeltest->adjustSize();
+    SetzeTitel(Benutzername + QStringLiteral(" - Datei wird neu erstellt!"));
     Ordnerauswahl = Lies_String_aus_Registry(kOrdnerauswahl);
     WendeOrdnerauswahlAn();
     Dokument.Geaendert = true;
@@ -308,7 +303,7 @@ void TMainForm::EinstellDlgPaint() {
 void TMainForm::HilfeThemenClick() {
     const QString pfad = pfade::mitTrenner(Arbeitsordner) + kVeltaroHilfe;
     if (QFileInfo(pfad).isFile())
-        dialoge()->systemOeffnen(pfad);
+        OeffneImSystem(pfad);
     else
         dialoge()->nachricht(QStringLiteral("Die Datei: ") + kVeltaroHilfe +
                              QStringLiteral(" existiert nicht mehr!"));

@@ -69,18 +69,24 @@ void TMainForm::verbindeVerlauf() {
 
 void TMainForm::BtnVerlaufsdiagrammErstellenClick() {
     if (!verlaufForm_) return;
-    if (Dokument.Geaendert) {
-        if (dialoge()->frage(kSpeichernFrage)) {
-            SpeichernClick();
+    switch (FrageUndSpeichere()) {
+    case Speicherfrage::NichtGespeichert:
+        return; // the chart would not show the rows that are still unsaved
+    case Speicherfrage::Gespeichert:
+        {
             // The chart covers every year: the file list shows all folders.
             Ordnerauswahl1Click();
             ListBox1->setCurrentRow(0);
             ListBox1->clearSelection();
             if (ListBox1->count() > 0) ListBox1->item(0)->setSelected(true);
             ListBox1Click();
-        } else {
-            SpeichernAbbruch();
         }
+        break;
+    case Speicherfrage::Verworfen:
+        SpeichernAbbruch();
+        break;
+    default:
+        break;
     }
 
     const QFontMetrics masse(verlaufForm_->Label4->font());
@@ -145,5 +151,5 @@ void TMainForm::VerlaufsdiagrammErstellen() {
     }
     zeigeMeldungen(dialoge(), meldungen);
     dialog.Jahrestext = ErstelleJahresordnerstr(dialog.Memo1).Text;
-    dialoge()->systemOeffnen(seite);
+    OeffneImSystem(seite);
 }

@@ -476,8 +476,9 @@ TEST_F(Bearbeiten, EingefuegteZeichenGehenTasteFuerTasteWeg) {
 
 // --- The remark ---
 
-TEST_F(Bearbeiten, BemerkungGiltAlsGeaendertAbDemZweitenZeichen) {
+TEST_F(Bearbeiten, BemerkungGiltAlsGeaendertAbDemErstenZeichen) {
     f->Memo3->clear();
+    f->Dokument.BemerkungGeaendert = false;
     f->Memo3->setFocus();
     QList<bool> marken;
     for (QChar c : QStringLiteral("ab")) {
@@ -485,11 +486,12 @@ TEST_F(Bearbeiten, BemerkungGiltAlsGeaendertAbDemZweitenZeichen) {
         marken << f->Dokument.BemerkungGeaendert;
     }
     f->Memo3->selectAll();
-    QTest::keyClick(f->Memo3, Qt::Key_Backspace); // the text before the key was not empty
+    QTest::keyClick(f->Memo3, Qt::Key_Backspace);
     marken << f->Dokument.BemerkungGeaendert;
-    QTest::keyClick(f->Memo3, 'c');
+    f->Dokument.BemerkungGeaendert = false;
+    QTest::keyClick(f->Memo3, 'c'); // the first character into an empty remark counts too
     marken << f->Dokument.BemerkungGeaendert;
-    EXPECT_EQ(marken, (QList<bool>{false, true, true, false}));
+    EXPECT_EQ(marken, (QList<bool>{true, true, true, true}));
     EXPECT_EQ(f->Memo3->toPlainText(), u"c");
 }
 

@@ -113,11 +113,11 @@ TEST(Start, StartAusEinemAnderenOrdner) {
     u.zeige();
     ASSERT_EQ(u.dialoge.texte().size(), 2) << u.dialoge.dialog().join("\n").toStdString();
     EXPECT_EQ(u.dialoge.texte()[0],
-              "Programm \"Veltaro\" haben Sie schon mal an einem anderen Speicherort benutzt:\n\r\"" +
-                  u.ordner() + "\"\n\r\n\rIhre Daten finden Sie weiterhin im Ordner:\n\r\"" + u.ordner() +
+              "Programm \"Veltaro\" haben Sie schon mal an einem anderen Speicherort benutzt:\n\"" +
+                  u.ordner() + "\"\n\nIhre Daten finden Sie weiterhin im Ordner:\n\"" + u.ordner() +
                   "Veltaro-Anna\"");
     EXPECT_EQ(u.dialoge.texte()[1],
-              "Wenn Sie hier in diesem Ordner zukünftig Ihre Daten anlegen möchten,\n\rdann "
+              "Wenn Sie hier in diesem Ordner zukünftig Ihre Daten anlegen möchten,\ndann "
               "betätigen Sie den Menüpunkt \"Optionen|Registry-Eintrag löschen\"");
     EXPECT_EQ(dateiliste(form), QStringList{"../2017/Anna_08_02_2017.tab"});
     EXPECT_EQ(form.Arbeitsordner, u.ordner());
