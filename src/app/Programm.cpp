@@ -5,6 +5,7 @@
 #include "app/TMainForm.h"
 #include "dialogs/Dialoge.h"
 #include "platform/Pfade.h"
+#include "platform/widgets/Anwendung.h"
 #include "platform/widgets/Dialoge.h"
 #include "storage/Einstellungen.h"
 
@@ -40,13 +41,6 @@ QString Hilfetext() {
                           "Startet Veltaro; eine angegebene Tabellendatei wird geöffnet wie mit Datei|Öffnen.\n"
                           "  --version  zeigt die Version\n"
                           "  --help     zeigt diese Hilfe\n");
-}
-
-QIcon Programmsymbol() {
-    QIcon symbol;
-    for (const int groesse : {16, 24, 32, 48, 64, 128, 256})
-        symbol.addFile(QStringLiteral(":/symbol/veltaro-%1.png").arg(groesse), QSize(groesse, groesse));
-    return symbol;
 }
 
 std::unique_ptr<TFenster> ErstelleFenster(const TMainFormUmgebung& umgebung) {

@@ -2,7 +2,6 @@
 // The program entry: builds the windows in their order and runs the event loop
 // until the main window has closed.
 #include <QDir>
-#include <QIcon>
 #include <QStringList>
 #include <QString>
 #include <memory>
@@ -49,9 +48,6 @@ TAufruf LiesAufruf(const QStringList& argumente);
 QString VersionsText();
 // The usage text of --help.
 QString Hilfetext();
-
-// The program's icon, in the sizes built from its drawing.
-QIcon Programmsymbol();
 
 // Runs the program; `datei` is opened after the start as if chosen with Datei|Öffnen.
 int starteVeltaro(QApplication& anwendung, const QString& datei = {});

@@ -1,10 +1,12 @@
 // The program started with a file on the command line, as a launcher or a double click
 // in the file manager starts it, and the program's icon on its windows.
 #include "common/Testhilfen.h"
+#include "dialogs/Dialoge.h"
 #include "gui/Fensterumgebung.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using testhilfen::schreib;
@@ -113,4 +115,7 @@ TEST(Aufruf, FensterTragenDasProgrammsymbol) {
     const QList<QSize> groessen = form.windowIcon().availableSizes();
     for (const int g : {16, 24, 32, 48, 64, 128, 256}) EXPECT_TRUE(groessen.contains(QSize(g, g))) << g;
     EXPECT_FALSE(form.windowIcon().pixmap(48, 48).toImage().pixelColor(24, 30).alpha() == 0);
+    // The About box shows the same drawing.
+    EXPECT_EQ(u.fenster->AboutBox->ProgramIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              form.windowIcon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32));
 }
