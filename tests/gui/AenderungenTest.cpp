@@ -46,15 +46,6 @@ TMainForm& starteAnna(Fensterumgebung& u, const QStringList& dateien) {
     return form;
 }
 
-std::function<int(QDialog&)> nameEingeben(const QString& name) {
-    return [name](QDialog& dialog) {
-        auto& d = static_cast<TNameEingDlg&>(dialog);
-        d.Edit1->setText(name);
-        d.OKBtn->click();
-        return int(QDialog::Accepted);
-    };
-}
-
 // A click on the file-list entry that ends in `name`, as the user makes it.
 void klickeDatei(TMainForm& form, const QString& name) {
     for (int i = 0; i < form.ListBox2->count(); ++i) {
