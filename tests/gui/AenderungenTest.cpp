@@ -245,6 +245,18 @@ TEST(Aenderungen, NachAbgebrochenemSpeichernUnterBleibtDieAenderungsmarke) {
     for (const Aufforderung& a : u.dialoge.protokoll) EXPECT_NE(a.art, Aufforderungsart::DateiOeffnen);
     EXPECT_EQ(form.Anzeigezeilen(), zeilen);
 
+    // The folder list: its click would open the newest file of the folder; asked first.
+    u.dialoge.protokoll.clear();
+    u.dialoge.antworten = {true, true, QVariant()};
+    form.Ordnerauswahl1->trigger();
+    ASSERT_TRUE(form.ListBox1->isVisible());
+    ASSERT_GT(form.ListBox1->count(), 0);
+    const QRect ordner = form.ListBox1->visualItemRect(form.ListBox1->item(form.ListBox1->count() - 1));
+    QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {}, ordner.center());
+    EXPECT_EQ(u.dialoge.texte().first(), kFrage);
+    EXPECT_TRUE(form.Dokument.Geaendert);
+    EXPECT_EQ(form.Anzeigezeilen(), zeilen);
+
     // Nein in the file list: the clicked file opens.
     u.dialoge.protokoll.clear();
     u.dialoge.antworten = {false};
