@@ -368,3 +368,26 @@ TEST(Aenderungen, OhneProgrammFuerHilfeEineMeldung) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Aenderungen, NachDemSpeichernZeigtDerTitelDieDatei) {
+    Fensterumgebung u;
+    TMainForm& form = starteAnna(u, {"2026/Anna_12_12_2026.tab"});
+    oeffneVorlage(u, form);
+    u.dialoge.antworten = {true, QVariant()};
+    form.Speichern_unter->trigger();
+    ASSERT_EQ(form.Labeltest->text(), u"Zaririzu: Anna - Neue Datei wurde noch nicht gespeichert!");
+
+    // Saved over the examination of the same day: the caption names it.
+    const QString ziel = u.pfad("Veltaro-Anna/2026/Anna_12_12_2026.tab");
+    u.dialoge.antworten = {true, ziel, true};
+    form.Speichern_unter->trigger();
+    EXPECT_EQ(u.dialoge.texte().last(),
+              u"Die Datei: \"Anna_12_12_2026.tab\" existiert schon! Soll sie überschreiben werden ?");
+    EXPECT_TRUE(lies(ziel).contains("Natrium"));
+    EXPECT_FALSE(form.Dokument.Geaendert);
+    EXPECT_EQ(form.Labeltest->text(), u"Zaririzu: Anna vom 12.12.2026");
+}
+
+} // namespace
