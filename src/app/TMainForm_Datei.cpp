@@ -284,9 +284,10 @@ void TMainForm::FormPaint() {
     if (SpinEdit1->Text() == u"1") SpinEdit1->setText(QStringLiteral("01"));
     if (SpinEdit2->Text() == u"1") SpinEdit2->setText(QStringLiteral("01"));
     SetzePosBlutgruppenLabel();
-    // An empty file list is filled from the folders; never while rows are unsaved, since
-    // that would open a file over them and ask questions nobody asked for.
-    if (ListBox2->count() == 0 && !Galerieverzeichnis.isEmpty() && !Dokument.Geaendert) {
+    // An empty file list is filled from the folders; never while rows or the remark are
+    // unsaved, since that would open a file over them and ask questions nobody asked for.
+    if (ListBox2->count() == 0 && !Galerieverzeichnis.isEmpty() && !Dokument.Geaendert &&
+        !Dokument.BemerkungGeaendert) {
         BaueOrdnerliste();
         if (ListBox1->count() > 1) Ordnerauswahl1Click();
         ListBox1->setCurrentRow(ListBox1->count() - 1);

@@ -38,21 +38,14 @@ TMainForm& starteAnna(Fensterumgebung& u, const QStringList& dateien) {
     u.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(u.ordner());
     u.einstellungen->Schreib_String_in_Registry("BenutzerName", "Anna");
     u.einstellungen->Schreib_String_in_Registry("GalerieVerzeichnisName", "Veltaro-Anna");
-    for (const QString& datei : dateien) schreib(u.pfad("Veltaro-Anna/" + datei), kKopf + kZeilen);
-    u.einstellungen->Schreib_String_in_Registry("TabellenDateiName", u.pfad("Veltaro-Anna/" + dateien.last()));
+    for (const QString& datei : dateien)
+        schreib(u.pfad("Veltaro-Anna/" + datei), kKopf + kZeilen);
+    u.einstellungen->Schreib_String_in_Registry("TabellenDateiName",
+                                                u.pfad("Veltaro-Anna/" + dateien.last()));
     TMainForm& form = u.starte();
     u.zeige();
     u.dialoge.protokoll.clear();
     return form;
-}
-
-std::function<int(QDialog&)> nameEingeben(const QString& name) {
-    return [name](QDialog& dialog) {
-        auto& d = static_cast<TNameEingDlg&>(dialog);
-        d.Edit1->setText(name);
-        d.OKBtn->click();
-        return int(QDialog::Accepted);
-    };
 }
 
 // A click on the file-list entry that ends in `name`, as the user makes it.
@@ -104,7 +97,8 @@ TEST(Aenderungen, GeaendertesDatumSpeichertUnterDemNeuenNamen) {
         u.einstellungen->Schreib_String_in_Registry("BenutzerName", f.name);
         u.einstellungen->Schreib_String_in_Registry("GalerieVerzeichnisName", "Veltaro-" + f.name);
         const QString alt = u.pfad("Veltaro-" + f.name + "/2025/" + f.datei);
-        const QByteArray inhalt = "[Personendaten]\r\nBenutzerName=" + f.name.toLatin1() + "\r\n \r\n" + kZeilen;
+        const QByteArray inhalt =
+            "[Personendaten]\r\nBenutzerName=" + f.name.toLatin1() + "\r\n \r\n" + kZeilen;
         schreib(alt, inhalt);
         u.einstellungen->Schreib_String_in_Registry("TabellenDateiName", alt);
         TMainForm& form = u.starte();
@@ -121,8 +115,7 @@ TEST(Aenderungen, GeaendertesDatumSpeichertUnterDemNeuenNamen) {
         EXPECT_EQ(u.dialoge.protokoll[0].vorgabe, neu);
         EXPECT_EQ(lies(neu), inhalt);
         EXPECT_EQ(lies(alt), inhalt);
-        EXPECT_EQ(form.Labeltest->text(),
-                  "Zaririzu: " + f.name + " vom " + f.tag + "." + f.monat + ".2025");
+        EXPECT_EQ(form.Labeltest->text(), "Zaririzu: " + f.name + " vom " + f.tag + "." + f.monat + ".2025");
     }
 }
 
@@ -234,7 +227,8 @@ TEST(Aenderungen, NachAbgebrochenemSpeichernUnterBleibtDieAenderungsmarke) {
     u.dialoge.antworten = {true, true, QVariant()};
     form.oeffnen->trigger();
     EXPECT_EQ(u.dialoge.protokoll.last().text, u"Neue Datei wurde nicht gespeichert!");
-    for (const Aufforderung& a : u.dialoge.protokoll) EXPECT_NE(a.art, Aufforderungsart::DateiOeffnen);
+    for (const Aufforderung& a : u.dialoge.protokoll)
+        EXPECT_NE(a.art, Aufforderungsart::DateiOeffnen);
     EXPECT_TRUE(form.Dokument.Geaendert);
     EXPECT_EQ(form.Anzeigezeilen(), zeilen);
 
@@ -251,7 +245,20 @@ TEST(Aenderungen, NachAbgebrochenemSpeichernUnterBleibtDieAenderungsmarke) {
     u.dialoge.antworten = {true, true, QVariant()};
     form.Oeffnen_Vorlage->trigger();
     EXPECT_EQ(u.dialoge.texte().first(), kFrage);
-    for (const Aufforderung& a : u.dialoge.protokoll) EXPECT_NE(a.art, Aufforderungsart::DateiOeffnen);
+    for (const Aufforderung& a : u.dialoge.protokoll)
+        EXPECT_NE(a.art, Aufforderungsart::DateiOeffnen);
+    EXPECT_EQ(form.Anzeigezeilen(), zeilen);
+
+    // The folder list: its click would open the newest file of the folder; asked first.
+    u.dialoge.protokoll.clear();
+    u.dialoge.antworten = {true, true, QVariant()};
+    form.Ordnerauswahl1->trigger();
+    ASSERT_TRUE(form.ListBox1->isVisible());
+    ASSERT_GT(form.ListBox1->count(), 0);
+    const QRect ordner = form.ListBox1->visualItemRect(form.ListBox1->item(form.ListBox1->count() - 1));
+    QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {}, ordner.center());
+    EXPECT_EQ(u.dialoge.texte().first(), kFrage);
+    EXPECT_TRUE(form.Dokument.Geaendert);
     EXPECT_EQ(form.Anzeigezeilen(), zeilen);
 
     // Nein in the file list: the clicked file opens.
@@ -264,29 +271,34 @@ TEST(Aenderungen, NachAbgebrochenemSpeichernUnterBleibtDieAenderungsmarke) {
 }
 
 TEST(Aenderungen, AbgebrochenesSpeichernUnterHinterlaesstKeineFragen) {
-    // The example user saves changed rows under a new name into a new year folder and
-    // cancels the save dialog. Later paints ask nothing.
-    Fensterumgebung u;
-    u.kopiereProgrammdaten();
-    TMainForm& form = u.starte();
-    u.zeige();
-    aendereErsteZeile(form, "99");
-    const QStringList zeilen = form.Anzeigezeilen();
-    u.dialoge.protokoll.clear();
-    u.dialoge.dialogaktionen = {nameEingeben("Anna")};
-    u.dialoge.antworten = {true, true, QVariant()};
-    form.Speichern_unter->trigger();
-    EXPECT_EQ(u.dialoge.texte().last(), u"Neue Datei wurde nicht gespeichert!");
-    const int gefragt = u.dialoge.protokoll.size();
+    // The example user saves changed rows (or only a typed remark) under a new name into
+    // a new year folder and cancels the save dialog. Later paints ask nothing.
+    for (bool zeileGeaendert : {true, false}) {
+        SCOPED_TRACE(zeileGeaendert);
+        Fensterumgebung u;
+        u.kopiereProgrammdaten();
+        TMainForm& form = u.starte();
+        u.zeige();
+        if (zeileGeaendert) aendereErsteZeile(form, "99");
+        QTest::keyClicks(form.Memo3, "x");
+        const QStringList zeilen = form.Anzeigezeilen();
+        u.dialoge.protokoll.clear();
+        u.dialoge.dialogaktionen = {nameEingeben("Anna")};
+        u.dialoge.antworten = {true, true, QVariant()};
+        form.Speichern_unter->trigger();
+        EXPECT_EQ(u.dialoge.texte().last(), u"Neue Datei wurde nicht gespeichert!");
+        const int gefragt = u.dialoge.protokoll.size();
 
-    for (int i = 0; i < 3; ++i) {
-        form.update();
-        form.repaint();
-        Fensterumgebung::warte(30);
+        for (int i = 0; i < 3; ++i) {
+            form.update();
+            form.repaint();
+            Fensterumgebung::warte(30);
+        }
+        EXPECT_EQ(u.dialoge.protokoll.size(), gefragt) << u.dialoge.dialog().join("\n").toStdString();
+        EXPECT_EQ(form.Dokument.Geaendert, zeileGeaendert);
+        EXPECT_TRUE(form.Dokument.BemerkungGeaendert);
+        EXPECT_EQ(form.Anzeigezeilen(), zeilen);
     }
-    EXPECT_EQ(u.dialoge.protokoll.size(), gefragt) << u.dialoge.dialog().join("\n").toStdString();
-    EXPECT_TRUE(form.Dokument.Geaendert);
-    EXPECT_EQ(form.Anzeigezeilen(), zeilen);
 }
 
 TEST(Aenderungen, DieAnsichtBleibtAmLinkenRand) {
@@ -321,9 +333,9 @@ TEST(Aenderungen, ZweistelligGetippterTagUndMonat) {
         bool monat;
         QString getippt, erwartet;
     };
-    for (const Fall& f : {Fall{true, "03", "03"}, Fall{true, "12", "12"}, Fall{true, "10", "10"},
-                          Fall{true, "7", "07"}, Fall{false, "03", "03"}, Fall{false, "15", "15"},
-                          Fall{false, "5", "05"}}) {
+    for (const Fall& f :
+         {Fall{true, "03", "03"}, Fall{true, "12", "12"}, Fall{true, "10", "10"}, Fall{true, "7", "07"},
+          Fall{false, "03", "03"}, Fall{false, "15", "15"}, Fall{false, "5", "05"}}) {
         SCOPED_TRACE((f.monat ? "Monat " : "Tag ") + f.getippt.toStdString());
         Fensterumgebung u;
         TMainForm& form = starteAnna(u, {"2025/Anna_05_05_2025.tab"});
@@ -351,7 +363,31 @@ TEST(Aenderungen, OhneProgrammFuerHilfeEineMeldung) {
     u.dialoge.oeffnenGelingt = false;
     form.HilfeThemen->trigger();
     EXPECT_EQ(u.dialoge.dialog().last(), "Nachricht|Veltaro|Es wurde kein Programm gefunden, das dies öffnen "
-                                         "kann:\n\"" + u.pfad("Veltaro-Hilfe.pdf") + "\"|OK");
+                                         "kann:\n\"" +
+                                             u.pfad("Veltaro-Hilfe.pdf") + "\"|OK");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Aenderungen, NachDemSpeichernZeigtDerTitelDieDatei) {
+    Fensterumgebung u;
+    TMainForm& form = starteAnna(u, {"2026/Anna_12_12_2026.tab"});
+    oeffneVorlage(u, form);
+    u.dialoge.antworten = {true, QVariant()};
+    form.Speichern_unter->trigger();
+    ASSERT_EQ(form.Labeltest->text(), u"Zaririzu: Anna - Neue Datei wurde noch nicht gespeichert!");
+
+    // Saved over the examination of the same day: the caption names it.
+    const QString ziel = u.pfad("Veltaro-Anna/2026/Anna_12_12_2026.tab");
+    u.dialoge.antworten = {true, ziel, true};
+    form.Speichern_unter->trigger();
+    EXPECT_EQ(u.dialoge.texte().last(),
+              u"Die Datei: \"Anna_12_12_2026.tab\" existiert schon! Soll sie überschreiben werden ?");
+    EXPECT_TRUE(lies(ziel).contains("Natrium"));
+    EXPECT_FALSE(form.Dokument.Geaendert);
+    EXPECT_EQ(form.Labeltest->text(), u"Zaririzu: Anna vom 12.12.2026");
 }
 
 } // namespace

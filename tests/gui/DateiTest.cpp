@@ -58,16 +58,6 @@ TMainForm& starteAlsAnna(Fensterumgebung& u, const QStringList& dateien = {"2017
     return form;
 }
 
-// The name dialog answers with `name` and OK.
-std::function<int(QDialog&)> nameEingeben(const QString& name) {
-    return [name](QDialog& dialog) {
-        auto& d = static_cast<TNameEingDlg&>(dialog);
-        d.Edit1->setText(name);
-        d.OKBtn->click();
-        return int(QDialog::Accepted);
-    };
-}
-
 TEST(Start, ErsterStartMitBeispieldaten) {
     Fensterumgebung u;
     u.kopiereProgrammdaten();

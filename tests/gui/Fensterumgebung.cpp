@@ -1,5 +1,6 @@
 #include "gui/Fensterumgebung.h"
 
+#include "dialogs/Dialoge.h"
 #include "platform/widgets/Dialoge.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -98,4 +101,13 @@ QString farbmaske(const TMainForm& form, int zeile) {
             maske += u'.';
     }
     return maske;
+}
+
+std::function<int(QDialog&)> nameEingeben(const QString& name) {
+    return [name](QDialog& dialog) {
+        auto& d = static_cast<TNameEingDlg&>(dialog);
+        d.Edit1->setText(name);
+        d.OKBtn->click();
+        return int(QDialog::Accepted);
+    };
 }

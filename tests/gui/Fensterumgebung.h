@@ -7,6 +7,7 @@
 #include "storage/Einstellungen.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class Fensterumgebung {
@@ -55,3 +56,6 @@ Zeichenfarbe farbeImDokument(const TMainForm& form, int zeile, int spalte);
 // The characters of a line that carry red text / yellow background, as a mask: "." plain,
 // "r" red text, "g" yellow background.
 QString farbmaske(const TMainForm& form, int zeile);
+
+// What the user-name dialog does when shown: `name` typed, then OK.
+std::function<int(QDialog&)> nameEingeben(const QString& name);
