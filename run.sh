@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, installs the program folder and starts Veltaro.
+# Sets up what is missing, builds, installs the program folder with its launcher and
+# icon for this user, and starts Veltaro.
 #   ./run.sh            installs to $HOME/Veltaro
 #   ./run.sh ORDNER     installs to ORDNER
 # Updating keeps every user's data (Veltaro-* folders, tables, remarks, chart pages).
@@ -13,6 +14,8 @@ installiere_npm
 baue build -DVELTARO_TESTS=OFF -DVELTARO_BENCH=OFF
 bash tools/installiere.sh build/programm "$ziel"
 echo "Veltaro ist installiert in: $ziel"
+# The application menu entry, the icon and the file type of table files, for this user.
+bash tools/starter.sh benutzer build/desktop "$ziel"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Keine grafische Anzeige gefunden. Starten Sie Veltaro mit einer Anzeige, zum Beispiel:"

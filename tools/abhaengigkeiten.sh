@@ -1,8 +1,11 @@
 # Shared by run.sh and test.sh: installs what a fresh Debian 12 machine lacks.
 # Only Debian's packages and the npm registry are used.
 
+# librsvg2-bin renders the icon; desktop-file-utils, shared-mime-info, dpkg-dev and file
+# serve the launcher, the file type and the Debian package.
 VELTARO_PAKETE=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-translations-l10n fonts-dejavu-core xvfb xauth chromium)
+    qt6-translations-l10n fonts-dejavu-core xvfb xauth chromium librsvg2-bin desktop-file-utils
+    shared-mime-info dpkg-dev file)
 
 fehlende_pakete() {
     local p

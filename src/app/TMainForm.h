@@ -92,6 +92,7 @@ public:
         TDialoge* dialoge = nullptr;
         TEinstellungen* einstellungen = nullptr;
         QString arbeitsordner; // the process's current folder at start
+        QString aufgerufeneDatei; // a file named on the command line, opened after the start
         std::function<QDate()> heute = [] { return QDate::currentDate(); };
         // Ends the program at once (tests record it instead).
         std::function<void()> beenden;
@@ -218,6 +219,10 @@ public:
     void FormCreate();
     void FormPaint();
     void oeffnenClick();
+    // Open with the file already chosen (empty: the Open dialog asks for it).
+    void oeffne(const QString& vorgewaehlt);
+    // The file named on the command line, opened at the end of the first paint.
+    void OeffneAufgerufeneDatei(const QString& pfad);
     void ListBox2Click();
     // Both return whether the document was written.
     bool SpeichernClick();

@@ -279,6 +279,7 @@ void TMainForm::FormPaint() {
         AlsVorlage = false;
         Dokument.BemerkungGeaendert = false;
         ErsterPaint = false;
+        if (!umgebung_.aufgerufeneDatei.isEmpty()) OeffneAufgerufeneDatei(std::exchange(umgebung_.aufgerufeneDatei, {}));
     }
     if (SpinEdit1->Text() == u"1") SpinEdit1->setText(QStringLiteral("01"));
     if (SpinEdit2->Text() == u"1") SpinEdit2->setText(QStringLiteral("01"));
@@ -376,7 +377,9 @@ bool TMainForm::FrageObSpeichern() {
     }
 }
 
-void TMainForm::oeffnenClick() {
+void TMainForm::oeffnenClick() { oeffne({}); }
+
+void TMainForm::oeffne(const QString& vorgewaehlt) {
     switch (FrageUndSpeichere()) {
     case Speicherfrage::NichtGespeichert:
         return; // the rows stay, and so does their change mark
@@ -388,7 +391,9 @@ void TMainForm::oeffnenClick() {
         break;
     }
     const auto gewaehlt =
-        dialoge()->dateiOeffnen(QStringLiteral("Öffnen"), Galerieverzeichnispfad + kTabellenMaske, OpenDialogFilter);
+        !vorgewaehlt.isEmpty()
+            ? std::optional(vorgewaehlt)
+            : dialoge()->dateiOeffnen(QStringLiteral("Öffnen"), Galerieverzeichnispfad + kTabellenMaske, OpenDialogFilter);
     if (!gewaehlt) {
         Schreib_String_in_Registry(kGalerieVerzeichnisName, QStringLiteral("Veltaro-Beispiel"));
         return;
@@ -411,6 +416,17 @@ void TMainForm::oeffnenClick() {
     WendeOrdnerauswahlAn();
     BaueOrdnerliste();
     MachEs(pfad);
+}
+
+void TMainForm::OeffneAufgerufeneDatei(const QString& pfad) {
+    const QFileInfo datei(pfad);
+    if (!datei.exists())
+        dialoge()->nachricht(QStringLiteral("Die Datei \"") + pfad + QStringLiteral("\" existiert nicht!"));
+    else if (!datei.isFile() || !IstTabellendatei(datei.fileName()))
+        dialoge()->nachricht(QStringLiteral("Die Datei \"") + pfad +
+                             QStringLiteral("\" ist keine Tabellendatei (*.tab) und wird nicht geöffnet."));
+    else
+        oeffne(pfad);
 }
 
 void TMainForm::ListBox2Click() {

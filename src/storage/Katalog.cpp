@@ -272,3 +272,5 @@ QString PfadVonDateiEintrag(const QString& benutzerOrdnerPfad, const QString& ei
     const QString rest = eintrag.startsWith(nachOben()) ? eintrag.mid(3) : eintrag;
     return benutzerOrdnerPfad.isEmpty() ? rest : pfade::mitTrenner(benutzerOrdnerPfad) + rest;
 }
+
+bool IstTabellendatei(const QString& dateiname) { return Maske(kTabellenMaske).passt(dateiname); }

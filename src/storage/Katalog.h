@@ -18,6 +18,9 @@ inline const QString kNurImOrdnerEintrag = QStringLiteral("Nur die im Ordner .."
 inline const QString kFilterAlle = QStringLiteral("Alle");
 inline const QString kTabellenMaske = QStringLiteral("*.tab");
 
+// Whether a file name matches kTabellenMaske, without regard to case like the lists.
+bool IstTabellendatei(const QString& dateiname);
+
 // The folder list: kAlleDateienEintrag, then one entry per folder at or below `wurzel`
 // holding a file that matches `maske` (without regard to case), sorted without regard
 // to case. A missing or empty root gives only the first entry.

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -45,10 +46,21 @@ TMainForm& Fensterumgebung::starte() {
     umgebung.dialoge = &dialoge;
     umgebung.einstellungen = einstellungen.get();
     umgebung.arbeitsordner = arbeitsordner.isEmpty() ? ordner() : arbeitsordner;
+    umgebung.aufgerufeneDatei = aufgerufeneDatei;
     umgebung.heute = [this] { return heute; };
     umgebung.beenden = [this] { ++beendet; };
     fenster = ErstelleFenster(umgebung);
     return *fenster->MainForm;
+}
+
+QStringList Fensterumgebung::dateiliste() {
+    QStringList eintraege;
+    for (int i = 0; i < form().ListBox2->count(); ++i) eintraege << form().ListBox2->item(i)->text();
+    return eintraege;
+}
+
+QString Fensterumgebung::gespeichert(const QString& name) const {
+    return einstellungen->Lies_String_aus_Registry(name);
 }
 
 void Fensterumgebung::zeige() {

@@ -28,9 +28,14 @@ public:
     static void warte(int ms = 0);
 
     QString arbeitsordner;      // as the process would see it; the program folder by default
+    QString aufgerufeneDatei;   // a file named on the command line
     QDate heute{2026, 12, 12};
     int beendet = 0;            // how often the program ended at once
     TMainForm& form() { return *fenster->MainForm; }
+    // The entries of the file list, in order.
+    QStringList dateiliste();
+    // A value of the settings as stored.
+    QString gespeichert(const QString& name) const;
 
 private:
     QTemporaryDir programmordner_;

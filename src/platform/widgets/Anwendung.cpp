@@ -39,3 +39,10 @@ void mitFehlerbox(const std::function<void()>& arbeit) {
         zeigeFehler(fehler);
     }
 }
+
+QIcon Programmsymbol() {
+    QIcon symbol;
+    for (const int groesse : {16, 24, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/symbol/veltaro-%1.png").arg(groesse), QSize(groesse, groesse));
+    return symbol;
+}
