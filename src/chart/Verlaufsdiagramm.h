@@ -54,20 +54,23 @@ struct VerlaufsEinstellungen {
 struct VerlaufsDiagramm {
     QStringList Kopfzeilen;           // style and value script, then "</head><body><center>"
     QStringList Konfigurationszeilen; // chart configuration script, optional range list
-    bool Erzeugt = false;             // false for the range kinds that cannot be charted
+    bool Erzeugt = false;             // false when the values cannot be charted
+    QString Grund;                    // why not, in the user's words
+    QString OhneBandHinweis;          // why the chart has no bands, shown under it
     bool UnterschiedlicheBereiche = false;
     QString Untersuchung, Einheit; // of the last line in date order
 
     // The chart as the page states it, for the callers' checks.
     QString Beschriftungen, Werte, Hoch, Nieder, RotNieder, RotUnten, RotOben;
     QString Oben, Unten, Titel;
-    QStringList Ausnahmen; // values that get no label
 };
 
-// Generates one chart from the catalogue lines of one test. Messages are appended to
-// `meldungen` as they arise, so they stay there when a conversion fails: a value or a
-// bound that is no number, or an unreadable date, throws VeltaroFehler with the
-// runtime's text ("'...' ist kein gültiger Gleitkommawert").
+// Generates one chart from the catalogue lines of one test. Each examination's band is
+// drawn around its own point; every value the range rule (IstWertNormal) judges normal
+// lies in its green band, every other value outside it. Where a range cannot be drawn so,
+// the chart shows the values without bands and says why (OhneBandHinweis); values that
+// are no numbers give no chart and the reason (Grund). An unreadable date throws
+// VeltaroFehler. `meldungen` is kept for callers that collect messages.
 VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
                                          const VerlaufsEinstellungen& einstellungen,
                                          QList<VerlaufsMeldung>& meldungen);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -64,7 +65,7 @@ QStringList VerlaufsGruppen(const QStringList& gewaehlteZeilen, const QStringLis
     for (const QString& eintrag : auswahl) {
         QString gruppe;
         for (const QString& zeile : gewaehlteZeilen)
-            if (zeile.contains(eintrag)) gruppe += kTrennzeichen + zeile;
+            if (GehoertZurUntersuchung(zeile, eintrag)) gruppe += kTrennzeichen + zeile;
         if (gruppe.startsWith(kTrennzeichen)) gruppe.remove(0, kTrennzeichen.size());
         gruppen.Add(gruppe);
     }
@@ -84,6 +85,9 @@ QString Infozeile(const QString& untersuchung, const std::optional<QString>& inf
         text.insert(p + name.size(), QStringLiteral("<br>"));
     if (text.contains(QStringLiteral("----\r\n")))
         text.insert(text.indexOf(QStringLiteral("----\r")) + 5, QStringLiteral("<br></center></center>"));
+    // The page would run the lines together: each line break of the text stays one.
+    static const QRegularExpression zeilenende(QStringLiteral("(?<!<br>)\r\n"));
+    text.replace(zeilenende, QStringLiteral("<br>\r\n"));
     return text;
 }
 
@@ -119,6 +123,10 @@ VerlaufsSeite ErstelleVerlaufsseite(const VerlaufsseitenEingabe& eingabe, QList<
             kopf << kDiagrammplatz;
         const VerlaufsDiagramm diagramm =
             ErzeugeVerlaufsdiagramm(arbeitszeilen.Eintraege(), einstellungen, meldungen);
+        if (!diagramm.Grund.isEmpty()) {
+            seite.Grund = diagramm.Grund;
+            return seite;
+        }
         kopf << diagramm.Kopfzeilen;
         konfiguration << diagramm.Konfigurationszeilen;
         unterschiedlicheBereiche = diagramm.UnterschiedlicheBereiche;
@@ -141,7 +149,13 @@ VerlaufsSeite ErstelleVerlaufsseite(const VerlaufsseitenEingabe& eingabe, QList<
 
 QString SchreibeVerlaufsseite(const VerlaufsseitenEingabe& eingabe, const QString& htmlAusgabeordner,
                               const QString& datenwurzel, QList<VerlaufsMeldung>& meldungen) {
-    const QString jahrestext = ErstelleJahresordnerstr(eingabe.GewaehlteZeilen).Text;
+    // The page first: a test that cannot be charted leaves no folder and no page behind.
+    const VerlaufsSeite seite = ErstelleVerlaufsseite(eingabe, meldungen);
+    if (!seite.Grund.isEmpty()) {
+        meldungen.append({VerlaufsMeldung::Art::Hinweis, seite.Grund});
+        return {};
+    }
+    const QString jahrestext = seite.Jahrestext;
     const QString ordnername = Ausgabeordnername(eingabe.BenutzerName, jahrestext);
     const QString ordner = pfade::mitTrenner(htmlAusgabeordner) + ordnername;
     if (!QFileInfo(ordner).isDir() && !QDir().mkpath(ordner))
@@ -149,7 +163,6 @@ QString SchreibeVerlaufsseite(const VerlaufsseitenEingabe& eingabe, const QStrin
             {VerlaufsMeldung::Art::Hinweis,
              QStringLiteral("Ordner \"") + ordnername + QStringLiteral("\" konnte nicht erstellt werden! ")});
 
-    const VerlaufsSeite seite = ErstelleVerlaufsseite(eingabe, meldungen);
     const QString pfad = ordner + pfade::trenner() + Seitendateiname(eingabe.BenutzerName);
     const QString text = seite.Zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     dateien::schreibeSicher(pfad, textkodierung::nachWindows1252OderFehler(text, QFileInfo(pfad).fileName()));

@@ -47,6 +47,7 @@ struct VerlaufsSeite {
     QStringList Zeilen;
     QString Jahrestext;
     QString Untersuchung; // the charted test, without a leading "*"
+    QString Grund;        // set when the test cannot be charted: why, for the user; no page then
 };
 
 // The whole page text. Messages of the generator are appended to `meldungen`; a
@@ -57,7 +58,8 @@ VerlaufsSeite ErstelleVerlaufsseite(const VerlaufsseitenEingabe& eingabe, QList<
 // page there as Windows-1252 with CR LF, and puts "Chart.min.js" from the data root's
 // "scripts" folder beside it unless one is there already. Returns the page's path.
 // Messages (folder not created, script missing) and the generator's go to `meldungen`
-// in the order they arise. Throws VeltaroFehler when the page cannot be generated or
-// written; an existing page is then unchanged.
+// in the order they arise. A test that cannot be charted gives its reason as the one
+// message and an empty path: no folder and no page are written. Throws VeltaroFehler
+// when the page cannot be generated or written; an existing page is then unchanged.
 QString SchreibeVerlaufsseite(const VerlaufsseitenEingabe& eingabe, const QString& htmlAusgabeordner,
                               const QString& datenwurzel, QList<VerlaufsMeldung>& meldungen);

@@ -1,12 +1,21 @@
 // Writes the chart pages that the browser check opens: each into its own folder below
 // the given output folder, with Chart.min.js copied beside it as the program does.
-//   seiten_schreiben <output folder> <Chart.min.js>
+// Beside them "baender.json" says, per page, every measured value and whether the
+// range rule judges it normal: the browser check finds it in the green band or not.
+//   seiten_schreiben <output folder> <Chart.min.js> <example data folder>
+#include "chart/Verlaufskatalog.h"
 #include "chart/Verlaufsseite.h"
+#include "document/Dezimalzahl.h"
+#include "document/Referenzbereich.h"
 #include "platform/Fehler.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
 
 namespace {
@@ -21,14 +30,32 @@ struct Seite {
     QString benutzer;
     QStringList zeilen;
     QString untersuchung;
+    QString ordner = {}; // below the output folder; empty: the output folder itself
 };
+
+// What the browser check needs of a page: its place, and per point in date order the value
+// and the range rule's judgement.
+QJsonObject bandpruefung(const QString& relativ, QStringList zeilen) {
+    std::sort(zeilen.begin(), zeilen.end(), [](const QString& a, const QString& b) {
+        return VergleicheNachDatum(a, b, false) < 0;
+    });
+    QJsonArray punkte;
+    for (const QString& z : zeilen) {
+        const VerlaufsFelder f = ZerlegeVerlaufseintrag(z);
+        const double wert = double(*dezimalzahl::skaliert(f.Messwert)) / dezimalzahl::kSkala;
+        punkte.append(QJsonObject{{"wert", wert},
+                                  {"text", QString(f.Messwert).replace(u',', u'.')},
+                                  {"normal", IstWertNormal(f.Messwert, f.Referenzbereich)}});
+    }
+    return QJsonObject{{"seite", relativ}, {"punkte", punkte}};
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication anwendung(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "Aufruf: seiten_schreiben <Ausgabeordner> <Chart.min.js>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "Aufruf: seiten_schreiben <Ausgabeordner> <Chart.min.js> <Beispieldaten>\n");
         return 2;
     }
     const QString ausgabe = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/';
@@ -44,7 +71,7 @@ int main(int argc, char** argv) {
     const QString boese =
         QStringLiteral("Bö\"se' \\ <b>&amp; </script><script>window.eingeschleust=1</script>");
     const QString boeseEinheit = QStringLiteral("m<g>/\"l'\\");
-    const Seite seiten[] = {
+    QList<Seite> seiten = {
         {QStringLiteral("Drei"),
          {zeile("01_02_2016", "14,0", hb, "g/dl", "12-16"), zeile("01_05_2016", "15,5", hb, "g/dl", "12-16"),
           zeile("01_09_2016", "17", hb, "g/dl", "12-16")},
@@ -56,6 +83,58 @@ int main(int argc, char** argv) {
          boese},
     };
 
+    // The shapes of ranges, each with values inside and outside, some close to a bound.
+    struct Form {
+        const char* name;
+        QList<std::pair<const char*, const char*>> werte; // value, range; one per month of 2016
+        const char* untersuchung = "Wert";
+        const char* einheit = "E";
+    };
+    const Form formen[] = {
+        {"Strich", {{"4", "3,5 - 5,1"}, {"3,2", "3,5 - 5,1"}, {"5,3", "3,5 - 5,1"}, {"3,6", "3,5 - 5,1"}}},
+        {"Bis", {{"134", "135 bis 145"}, {"140", "135 bis 145"}, {"147", "135 bis 145"}}},
+        {"Kleiner", {{"3", "< 5"}, {"12", "< 5"}, {"4,5", "<= 5"}}},
+        {"Groesser", {{"44", "> 40"}, {"38", "> 40"}, {"52", "> 40"}, {"91", "> 60"}}},
+        {"GroesserKomma", {{"8,1", "> 3,9"}, {"3,5", "> 3,9"}, {"4,2", ">= 3,9"}}},
+        {"Dezimal", {{"13,4", "13,5 - 17,5"}, {"12,0", "13,5 - 17,5"}, {"15", "13,5 - 17,5"}}},
+        // Not in the example data: a small set of Base Excess values.
+        {"NegativeUntergrenze",
+         {{"1,5", "-2 - +3"}, {"-3,1", "-2 - +3"}, {"2,4", "-2 - +3"}, {"4", "-2 bis +3"}, {"-0,5", "-2 - +3"}},
+         "Base Excess",
+         "mmol/l"},
+        // The range changes at the newest examination: its own band is drawn around it.
+        {"Wechselnd", {{"14", "12 - 16"}, {"15,5", "12 - 16"}, {"15,5", "11 - 15"}}},
+        {"WechselndMitte", {{"14", "12 - 16"}, {"15,5", "11 - 15"}, {"15,5", "12 - 16"}}},
+    };
+    QStringList bandseiten;
+    for (const Form& form : formen) {
+        Seite s{QString::fromLatin1(form.name), {}, QString::fromUtf8(form.untersuchung)};
+        int monat = 1;
+        for (const auto& [wert, bereich] : form.werte)
+            s.zeilen << zeile(QStringLiteral("15_%1_2016").arg(monat++, 2, 10, QLatin1Char('0')),
+                              QString::fromUtf8(wert), s.untersuchung, QString::fromUtf8(form.einheit),
+                              QStringLiteral("  ") + QString::fromUtf8(bereich));
+        bandseiten << s.benutzer;
+        seiten << s;
+    }
+
+    // The shipped example data, as the user "Beispiel" charts it.
+    const QString beispiel = QString::fromLocal8Bit(argv[3]);
+    QStringList dateien;
+    QDirIterator it(beispiel, {"*.tab"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        dateien << it.next();
+    dateien.sort();
+    const TVerlaufsKatalog katalog = ErstelleVerlaufskatalog(dateien, QStringLiteral("Beispiel"));
+    for (const char* name : {"HDL-Cholesterin", "eGFR", "Kalium", "Hämoglobin", "*Ferritin", "Folsäure", "Eisen",
+                             "Transferrin"}) {
+        const QString untersuchung = QString::fromUtf8(name);
+        Seite s{QStringLiteral("Beispiel"), ZeilenDerUntersuchung(katalog.AlleWerte, untersuchung), untersuchung,
+                QStringLiteral("beispiel/") + QString(untersuchung).remove(u'*') + u'/'};
+        seiten << s;
+    }
+
+    QJsonArray pruefungen;
     for (const Seite& s : seiten) {
         VerlaufsseitenEingabe eingabe;
         eingabe.BenutzerName = s.benutzer;
@@ -67,8 +146,11 @@ int main(int argc, char** argv) {
         eingabe.NeuestesDatumLinks = false;
         QList<VerlaufsMeldung> meldungen;
         try {
-            const QString pfad = SchreibeVerlaufsseite(eingabe, ausgabe, datenwurzel, meldungen);
-            std::printf("%s\n", qPrintable(QDir(ausgabe).relativeFilePath(pfad)));
+            const QString pfad = SchreibeVerlaufsseite(eingabe, ausgabe + s.ordner, datenwurzel, meldungen);
+            const QString relativ = QDir(ausgabe).relativeFilePath(pfad);
+            std::printf("%s\n", qPrintable(relativ));
+            if (!s.ordner.isEmpty() || bandseiten.contains(s.benutzer))
+                pruefungen.append(bandpruefung(relativ, s.zeilen));
         } catch (const VeltaroFehler& fehler) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(s.benutzer), fehler.what());
             return 1;
@@ -77,5 +159,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(s.benutzer), qPrintable(m.text));
         if (!meldungen.isEmpty()) return 1;
     }
+    QFile json(ausgabe + QStringLiteral("baender.json"));
+    if (!json.open(QIODevice::WriteOnly) || json.write(QJsonDocument(pruefungen).toJson()) < 0) return 2;
     return 0;
 }
