@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
          "mmol/l"},
         // The range changes at the newest examination: its own band is drawn around it.
         {"Wechselnd", {{"14", "12 - 16"}, {"15,5", "12 - 16"}, {"15,5", "11 - 15"}}},
+        // A long value at the right edge: its label needs room beside the chart.
+        {"LangerWert", {{"1500", "1000 - 2000"}, {"1234,56", "1000 - 2000"}}},
         {"WechselndMitte", {{"14", "12 - 16"}, {"15,5", "11 - 15"}, {"15,5", "12 - 16"}}},
     };
     QStringList bandseiten;
