@@ -118,6 +118,10 @@ const QString kBereichshinweis = QStringLiteral(" (Enthält unterschiedliche Ref
 
 } // namespace
 
+QString Diagrammname(int nummer) {
+    return QStringLiteral("diagramm") + QString::number(nummer > 0 ? nummer : 1);
+}
+
 QString KurvenfarbeAlsCss(quint32 farbe, const Systemfarbe& systemfarbe) {
     if (farbe & 0x80000000u) farbe = systemfarbe ? systemfarbe(farbe & 0x7FFFFFFFu) : 0;
     const QString ziffern = QStringLiteral("%1").arg(farbe & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
@@ -255,6 +259,7 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
     qint64 groesster = 0, kleinster = ganz(1000);
     qint64 groessterWert = std::numeric_limits<qint64>::min(), kleinsterWert = kGrenze;
     qsizetype laengsterWert = 0;
+    QStringList werteReihe, datumReihe; // per row, in date order
     qint64 oben = 0;
     QString unten;
     qint64 obereGrenze = 0, untereGrenze = 0;
@@ -354,6 +359,8 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         }
 
         werte += mitPunkt(wert) + u',';
+        werteReihe << mitPunkt(wert);
+        datumReihe << DatumsteilDerQuelle(f.Quelle).value_or(QString());
 
         if (bereich.contains(u',')) {
             const QString b = bereich;
@@ -437,6 +444,7 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
     d.UnterschiedlicheBereiche = hinweis;
 
     QString hoch, nieder, rotNieder;
+    QStringList hochReihe, niederReihe, rotNiederReihe, rotUntenReihe;
     if (!ohneBand) {
         // The red band above the range: one level for the whole chart.
         for (qsizetype i = 0; i < n; ++i)
@@ -471,26 +479,20 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         for (const Band& b : baender)
             if (!b.nurUntergrenze && b.oben > oben) oben = aufrunden(b.oben);
 
-        QStringList hochReihe, niederReihe, rotNiederReihe;
         for (const Band& b : baender) {
             hochReihe << skriptZahl(b.nurUntergrenze ? oben : b.oben);
             niederReihe << b.nieder;
             rotNiederReihe << skriptZahl(b.unten);
         }
-        QStringList rotUntenReihe;
         for (const Band& b : baender)
             rotUntenReihe << b.rotUnten;
-        rotUnten = rotUntenReihe.join(u',');
-        hoch = hochReihe.join(u',');
-        nieder = niederReihe.join(u',');
-        rotNieder = rotNiederReihe.join(u',');
         // A lower bound below the axis: the axis reaches below it and below every value.
         qint64 tiefstes = kleinsterWert;
         for (const Band& b : baender)
             tiefstes = qMin(tiefstes, b.unten);
         if (tiefstes < zahl(unten).value_or(0)) {
             unten = skriptZahl(abrundenAufFuenfer(abstandVon(tiefstes, ganz(1))));
-            rotUnten = QStringList(n, unten).join(u',');
+            rotUntenReihe = QStringList(n, unten);
         }
     } else {
         // No bands: an axis for the values alone.
@@ -504,9 +506,45 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         d.OhneBandHinweis = QStringLiteral("Ohne Referenzbereich gezeichnet: Der Referenzbereich \u201E") + *ohneBand +
                             QStringLiteral("\u201C lässt sich nicht als Band darstellen.");
     }
+    // The points of the chart: one per examination, or, on a time axis shared with other
+    // charts, one per date of that axis, each with the row measured then (none: a gap in
+    // the line; the bands go on with the nearest examination's range).
+    qsizetype punkte = n;
+    if (einstellungen.Datumsachse.isEmpty()) {
+        hoch = hochReihe.join(u',');
+        nieder = niederReihe.join(u',');
+        rotNieder = rotNiederReihe.join(u',');
+        if (!ohneBand) rotUnten = rotUntenReihe.join(u',');
+    } else {
+        punkte = einstellungen.Datumsachse.size();
+        beschriftungen.clear();
+        werte.clear();
+        QStringList h, ni, rn, ru;
+        qsizetype naechste = -1;
+        for (const QString& datum : einstellungen.Datumsachse) {
+            beschriftungen += u'\'' + AlsSkriptText(QString(datum).replace(u'_', u'.')) + QStringLiteral("',");
+            const qsizetype zeile = datumReihe.lastIndexOf(datum);
+            werte += (zeile >= 0 ? werteReihe[zeile] : QStringLiteral("null")) + u',';
+            if (zeile >= 0) naechste = zeile;
+            const qsizetype b = naechste >= 0 ? naechste : 0;
+            if (ohneBand) continue;
+            h << hochReihe[b];
+            ni << niederReihe[b];
+            rn << rotNiederReihe[b];
+            ru << rotUntenReihe[b];
+        }
+        hoch = h.join(u',');
+        nieder = ni.join(u',');
+        rotNieder = rn.join(u',');
+        rotUnten = ru.join(u',');
+        if (!ohneBand) {
+            const QString erstes = rotOben.section(u',', 0, 0);
+            rotOben = punkte > 1 ? (erstes + u',').repeated(punkte) : erstes;
+        }
+    }
     {
         // A single measurement becomes a flat line of two equal points.
-        if (n == 1) {
+        if (punkte == 1) {
             beschriftungen += beschriftungen;
             werte += werte;
             if (!ohneBand) {
@@ -519,7 +557,12 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
                                   ? kBereichshinweis
                                   : untersuchung + QStringLiteral("  Referenzbereich: ") + R + u' ' + einheit;
         // Room right of the last point for its value label (15 pixels right of it, centred).
-        const int rand = 15 + 4 * static_cast<int>(qMin<qsizetype>(laengsterWert, 40)) + 6;
+        const int rand = einstellungen.Randbreite > 0
+                             ? einstellungen.Randbreite
+                             : 15 + 4 * static_cast<int>(qMin<qsizetype>(laengsterWert, 40)) + 6;
+        d.Randbreite = 15 + 4 * static_cast<int>(qMin<qsizetype>(laengsterWert, 40)) + 6;
+        const bool mehrere = einstellungen.Diagrammnummer > 0;
+        const QString nr = mehrere ? QString::number(einstellungen.Diagrammnummer) : QString();
 
         d.Erzeugt = true;
         d.Beschriftungen = beschriftungen;
@@ -567,12 +610,14 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
 
         QStringList& konf = d.Konfigurationszeilen;
         if (einstellungen.Diagrammzaehler == 0)
-            konf << QStringLiteral("<script> function createConfig(colorName) {return {type:'line',data: { ");
+            konf << QStringLiteral("<script> function createConfig") + nr +
+                        QStringLiteral("(colorName) {return {type:'line',data: { ");
         konf << QStringLiteral("labels:  [") + beschriftungen + QStringLiteral("], datasets: [{label: '") +
                     einheitSkript + QStringLiteral("',")
              << QStringLiteral("backgroundColor: '#0000FF',borderColor: '") + farbe +
                     QStringLiteral("',fill: false,  pointBackgroundColor: '") + farbe +
-                    QStringLiteral("',pointBorderColor:'") + farbe + QStringLiteral("', ")
+                    QStringLiteral("',pointBorderColor:'") + farbe +
+                    (mehrere ? QStringLiteral("', spanGaps: false, ") : QStringLiteral("', "))
              << QStringLiteral("data: [") + werte +
                     QStringLiteral(
                         "] , },  {label: 'Rot 1 weniger wie Referenzbereich: nieder',steppedLine: "
@@ -618,20 +663,26 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
              << QStringLiteral("drawValue(this, animation.currentStep / animation.numSteps);  } }, ")
              << QStringLiteral(
                     "scales: {xAxes: [{display: true,scaleLabel: {\tdisplay: true,labelString: '     "
-                    "'}\t}],yAxes: [{     ticks: { beginAtZero: false, steps: 10, stepValue: 10, min: ") +
+                    "'}\t}],yAxes: [{     ") +
+                    // Charts stacked on one time axis: the same room for every value axis, so
+                    // that a date stands at the same place in all of them.
+                    (mehrere ? QStringLiteral("afterFit: function(scale) {scale.width = 80;}, ") : QString()) +
+                    QStringLiteral("ticks: { beginAtZero: false, steps: 10, stepValue: 10, min: ") +
                     unten + QStringLiteral(",  max: ") + skriptZahl(oben) +
                     QStringLiteral(
                         "   },             display: true,   scaleLabel: {display: true,labelString: '") +
                     einheitSkript + QStringLiteral("'} ,}]}}};}   ")
-             << QStringLiteral(
-                    "function createPointStyleConfig(colorName) {var config = "
-                    "createConfig(colorName);config.options.legend.labels.usePointStyle = true;return "
-                    "config;}")
-             << QStringLiteral(
-                    "window.onload = function() {[{id: 'diagramm1',config: "
-                    "createConfig()}].forEach(function(details) {var ctx = "
-                    "document.getElementById(details.id).getContext('2d');new Chart(ctx, details.config);")
-             << QStringLiteral("});};") << QStringLiteral("</script>");
+             << QStringLiteral("function createPointStyleConfig") + nr +
+                    QStringLiteral("(colorName) {var config = createConfig") + nr +
+                    QStringLiteral("(colorName);config.options.legend.labels.usePointStyle = true;return config;}")
+             << (mehrere ? QStringLiteral("window.addEventListener('load', function() {")
+                         : QStringLiteral("window.onload = function() {")) +
+                    QStringLiteral("[{id: '") + Diagrammname(einstellungen.Diagrammnummer) +
+                    QStringLiteral("',config: createConfig") + nr +
+                    QStringLiteral("()}].forEach(function(details) {var ctx = "
+                                   "document.getElementById(details.id).getContext('2d');new Chart(ctx, "
+                                   "details.config);")
+             << (mehrere ? QStringLiteral("});});") : QStringLiteral("});};")) << QStringLiteral("</script>");
 
         if (hinweis) {
             QString liste = trimme(bereichsliste.join(QStringLiteral("\r\n")));

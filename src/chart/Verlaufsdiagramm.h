@@ -42,10 +42,20 @@ struct VerlaufsFelder {
 };
 VerlaufsFelder ZerlegeVerlaufseintrag(const QString& zeile);
 
+// The id of a chart's canvas: "diagramm1" for the page's only chart, else by its number.
+QString Diagrammname(int nummer);
+
 struct VerlaufsEinstellungen {
     int Diagrammbreite = 500;
     QString Seitenverhaeltnis = QStringLiteral("1.3");
     int Diagrammzaehler = 0; // charts already on this page
+    // Several charts stacked on one page: this chart's number (1, 2, ...), the dates of the
+    // shared time axis in display order, as in the sources ("08_02_2017"), and the room
+    // right of the chart for value labels (0: from this chart's longest value). The
+    // page's only chart has number 0, its own dates and its own room.
+    int Diagrammnummer = 0;
+    QStringList Datumsachse;
+    int Randbreite = 0;
     quint32 KurvenFarbe = 255;
     bool NeuestesDatumLinks = false;
     Systemfarbe systemfarbe;
@@ -59,6 +69,7 @@ struct VerlaufsDiagramm {
     QString OhneBandHinweis;          // why the chart has no bands, shown under it
     bool UnterschiedlicheBereiche = false;
     QString Untersuchung, Einheit; // of the last line in date order
+    int Randbreite = 0;            // the room its own value labels need right of the chart
 
     // The chart as the page states it, for the callers' checks.
     QString Beschriftungen, Werte, Hoch, Nieder, RotNieder, RotUnten, RotOben;

@@ -20,6 +20,9 @@ Diagrammgroesse DiagrammgroesseFuerJahre(qsizetype jahre);
 QString Ausgabeordnername(const QString& benutzerName, const QString& jahrestext);
 // "Nutzer.html"
 QString Seitendateiname(const QString& benutzerName);
+// The page of several tests in one view: "Nutzer - Vergleich Hämoglobin, Ferritin.html";
+// a single test's page ("Nutzer.html") in the same folder never has this name.
+QString Vergleichsdateiname(const QString& benutzerName, const QStringList& untersuchungen);
 // "<center><b><u>Blutbildverlauf  von Nutzer </b></u>"
 QString Ueberschriftzeile(const QString& benutzerName);
 
@@ -34,7 +37,9 @@ QString Infozeile(const QString& untersuchung, const std::optional<QString>& inf
 struct VerlaufsseitenEingabe {
     QString BenutzerName;
     QStringList GewaehlteZeilen; // the chosen test's catalogue lines, sorted
-    QStringList Auswahl;         // the chosen item of the list the user clicked last (at most one)
+    // The chosen items of the list the user clicked last: one test gives its page; two to
+    // six give one page with a chart for each, stacked on a shared time axis.
+    QStringList Auswahl;
     bool InfotextAnzeigen = false;
     // The plain text of an info file by test name (without a leading "*").
     std::function<std::optional<QString>(const QString& untersuchung)> LiesInfotext;
@@ -48,6 +53,7 @@ struct VerlaufsSeite {
     QString Jahrestext;
     QString Untersuchung; // the charted test, without a leading "*"
     QString Grund;        // set when the test cannot be charted: why, for the user; no page then
+    QString Dateiname;    // of the page in its folder
 };
 
 // The whole page text. Messages of the generator are appended to `meldungen`; a

@@ -175,6 +175,37 @@ for (const { seite, punkte } of JSON.parse(readFileSync(join(ordner, 'baender.js
   };
 }
 
+// Pages of several tests: every chart drawn, all on the same dates at the same places,
+// with gaps where a test was not measured.
+for (const { seite, beschriftungen: daten, diagramme } of JSON.parse(readFileSync(join(ordner, 'vergleiche.json'), 'utf8'))) {
+  pruefungen[seite] = async (page) => {
+    await page.waitForFunction((n) => window.Chart && Object.keys(Chart.instances).length === n, diagramme.length,
+      { timeout: 10000 });
+    await page.waitForFunction(() => Object.values(Chart.instances).every((c) => !c.animating)
+      && !Chart.animationService.animations.length, null, { timeout: 10000 });
+    await page.waitForTimeout(200);
+    const gezeichnet = await page.evaluate(() => Object.values(Chart.instances)
+      .sort((a, b) => a.canvas.id.localeCompare(b.canvas.id))
+      .map((c) => ({
+        id: c.canvas.id,
+        beschriftungen: c.data.labels,
+        werte: c.data.datasets[0].data,
+        xs: c.getDatasetMeta(0).data.map((p) => p._model.x),
+        oben: c.canvas.getBoundingClientRect().top,
+      })));
+    assert.equal(gezeichnet.length, diagramme.length);
+    gezeichnet.forEach((d, k) => {
+      assert.equal(d.id, `diagramm${k + 1}`);
+      assert.deepEqual(d.beschriftungen, daten, `${d.id}: Daten`);
+      assert.deepEqual(d.werte, diagramme[k], `${d.id}: Werte und Lücken`);
+      d.xs.forEach((x, i) => assert.ok(Math.abs(x - gezeichnet[0].xs[i]) < 1,
+        `${d.id}: ${daten[i]} bei x=${x} statt ${gezeichnet[0].xs[i]}`));
+      if (k > 0) assert.ok(d.oben > gezeichnet[k - 1].oben, 'untereinander');
+    });
+    await page.screenshot({ path: join(ordner, 'vergleich.png'), fullPage: true });
+  };
+}
+
 const profil = mkdtempSync(join(tmpdir(), 'veltaro-chromium-'));
 let fehlgeschlagen = 0;
 const context = await chromium.launchPersistentContext(profil, {

@@ -30,8 +30,36 @@ struct Seite {
     QString benutzer;
     QStringList zeilen;
     QString untersuchung;
-    QString ordner = {}; // below the output folder; empty: the output folder itself
+    QString ordner = {};      // below the output folder; empty: the output folder itself
+    QStringList auswahl = {}; // several tests on one page; empty: `untersuchung` alone
 };
+
+// What the browser check expects of a page of several tests: per chart, per date of all
+// their dates (oldest first), the value measured then or null.
+QJsonObject vergleichspruefung(const QString& relativ, const QStringList& zeilen, const QStringList& auswahl) {
+    QStringList daten;
+    for (const QString& z : zeilen)
+        if (!daten.contains(*DatumsteilDerQuelle(z))) daten << *DatumsteilDerQuelle(z);
+    std::sort(daten.begin(), daten.end(), [](const QString& a, const QString& b) {
+        return VergleicheNachDatum(u"x_"_qs + a, u"x_"_qs + b, false) < 0;
+    });
+    QJsonArray diagramme;
+    for (const QString& name : auswahl) {
+        QJsonArray werte;
+        for (const QString& datum : daten) {
+            QJsonValue wert = QJsonValue::Null;
+            for (const QString& z : zeilen)
+                if (GehoertZurUntersuchung(z, name) && *DatumsteilDerQuelle(z) == datum)
+                    wert = double(*dezimalzahl::skaliert(ZerlegeVerlaufseintrag(z).Messwert)) / dezimalzahl::kSkala;
+            werte.append(wert);
+        }
+        diagramme.append(werte);
+    }
+    QJsonArray beschriftungen;
+    for (const QString& datum : daten)
+        beschriftungen.append(QString(datum).replace(u'_', u'.'));
+    return QJsonObject{{"seite", relativ}, {"beschriftungen", beschriftungen}, {"diagramme", diagramme}};
+}
 
 // What the browser check needs of a page: its place, and per point in date order the value
 // and the range rule's judgement.
@@ -136,12 +164,21 @@ int main(int argc, char** argv) {
         seiten << s;
     }
 
-    QJsonArray pruefungen;
+    // Several tests of the example data on one page.
+    {
+        const QStringList auswahl{u"Hämoglobin"_qs, u"*Ferritin"_qs, u"Eisen"_qs};
+        Seite s{QStringLiteral("Beispiel"), {}, auswahl.first(), QStringLiteral("beispiel/Vergleich/"), auswahl};
+        for (const QString& name : auswahl)
+            s.zeilen << ZeilenDerUntersuchung(katalog.AlleWerte, name);
+        seiten << s;
+    }
+
+    QJsonArray pruefungen, vergleiche;
     for (const Seite& s : seiten) {
         VerlaufsseitenEingabe eingabe;
         eingabe.BenutzerName = s.benutzer;
         eingabe.GewaehlteZeilen = s.zeilen;
-        eingabe.Auswahl = {s.untersuchung};
+        eingabe.Auswahl = s.auswahl.isEmpty() ? QStringList{s.untersuchung} : s.auswahl;
         eingabe.InfotextAnzeigen = true;
         eingabe.LiesInfotext = [](const QString&) { return std::optional<QString>(); };
         eingabe.KurvenFarbe = 10485760; // the first run's navy
@@ -151,7 +188,9 @@ int main(int argc, char** argv) {
             const QString pfad = SchreibeVerlaufsseite(eingabe, ausgabe + s.ordner, datenwurzel, meldungen);
             const QString relativ = QDir(ausgabe).relativeFilePath(pfad);
             std::printf("%s\n", qPrintable(relativ));
-            if (!s.ordner.isEmpty() || bandseiten.contains(s.benutzer))
+            if (!s.auswahl.isEmpty())
+                vergleiche.append(vergleichspruefung(relativ, s.zeilen, s.auswahl));
+            else if (!s.ordner.isEmpty() || bandseiten.contains(s.benutzer))
                 pruefungen.append(bandpruefung(relativ, s.zeilen));
         } catch (const VeltaroFehler& fehler) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(s.benutzer), fehler.what());
@@ -161,7 +200,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(s.benutzer), qPrintable(m.text));
         if (!meldungen.isEmpty()) return 1;
     }
-    QFile json(ausgabe + QStringLiteral("baender.json"));
-    if (!json.open(QIODevice::WriteOnly) || json.write(QJsonDocument(pruefungen).toJson()) < 0) return 2;
+    for (const auto& [name, inhalt] : {std::pair{"baender.json", pruefungen}, std::pair{"vergleiche.json", vergleiche}}) {
+        QFile json(ausgabe + QString::fromLatin1(name));
+        if (!json.open(QIODevice::WriteOnly) || json.write(QJsonDocument(inhalt).toJson()) < 0) return 2;
+    }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -205,6 +206,70 @@ TEST(Verlaufsseite, NurDieGewaehlteUntersuchung) {
         meldungen);
     EXPECT_TRUE(f.Zeilen.contains("labels:  ['01.02.2016','01.05.2016',], datasets: [{label: 'ng/ml',"));
     EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// Several tests on one page: a chart each, on the dates of all of them; where a test was
+// not measured its line has a gap, its bands go on.
+TEST_F(Seite, MehrereUntersuchungenAufEinerZeitachse) {
+    const QStringList zeilen{zeile("01_02_2016", "14", "12 - 16", "A", "g/dl"),
+                             zeile("01_03_2016", "15", "12 - 16", "A", "g/dl"),
+                             zeile("01_05_2016", "13", "11 - 15", "A", "g/dl"),
+                             zeile("01_03_2016", "30", "10 - 50", "B", "%"),
+                             zeile("01_09_2016", "60", "10 - 50", "B", "%"),
+                             zeile("01_02_2016", "2,5", "< 5", "C", "mg/l"),
+                             zeile("01_09_2016", "7", "< 5", "C", "mg/l")};
+    VerlaufsseitenEingabe e = eingabe(zeilen, "A");
+    e.Auswahl = {"A", "B", "C"};
+    const QString pfad = SchreibeVerlaufsseite(e, ausgabe, wurzel, meldungen);
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(pfad, ausgabe + "/Nutzer-2016/Nutzer - Vergleich A, B, C.html");
+    EXPECT_FALSE(QFileInfo::exists(ausgabe + "/Nutzer-2016/Nutzer.html"));
+    const QStringList seite = QString::fromLatin1(lies(pfad)).split("\r\n");
+    const QString achse = "labels:  ['01.02.2016','01.03.2016','01.05.2016','01.09.2016',], datasets: [{label: '";
+    EXPECT_EQ(seite.filter("labels:  [").size(), 3);
+    EXPECT_TRUE(seite.contains(achse + "g/dl',"));
+    EXPECT_TRUE(seite.contains(achse + "%',"));
+    EXPECT_TRUE(seite.contains(achse + "mg/l',"));
+    const auto datenMit = [&seite](const QString& anfang) {
+        return seite.filter(QRegularExpression("^data: \\[" + QRegularExpression::escape(anfang))).size();
+    };
+    EXPECT_EQ(datenMit("14,15,13,null,] , },  {label: 'Rot 1"), 1);
+    EXPECT_EQ(datenMit("null,30,null,60,] , },  {label: 'Rot 1"), 1);
+    EXPECT_EQ(datenMit("2.5,null,null,7,] , },  {label: 'Rot 1"), 1);
+    // The bands: at a date without a value the nearest earlier examination's range.
+    EXPECT_EQ(datenMit("16,16,15,15] , },"), 1);
+    EXPECT_EQ(datenMit("50,50,50,50] , },"), 1);
+    // One chart each, each started once the page has loaded.
+    for (const char* id : {"diagramm1", "diagramm2", "diagramm3"}) {
+        EXPECT_EQ(seite.filter(QStringLiteral("<canvas id=\"%1\">").arg(id)).size(), 1) << id;
+        EXPECT_EQ(seite.filter(QStringLiteral("[{id: '%1'").arg(id)).size(), 1) << id;
+    }
+    EXPECT_EQ(seite.filter("window.onload").size(), 0);
+    EXPECT_EQ(seite[1], "<center><b><u>Blutbildverlauf  von Nutzer </b></u>");
+    EXPECT_EQ(seite[2], "<br>A, B, C");
+}
+
+// One test chosen: the page of that test, as it has always been; "*Ferritin" with
+// "Ferritin" is one test too. More than six: a message, nothing written.
+TEST_F(Seite, EineUntersuchungUnveraendertZuVieleGemeldet) {
+    VerlaufsseitenEingabe e = eingabe(kHaemoglobin);
+    e.Auswahl = {u"Hämoglobin"_qs, u"*Hämoglobin"_qs};
+    const QString pfad = SchreibeVerlaufsseite(e, ausgabe, wurzel, meldungen);
+    EXPECT_EQ(pfad, ausgabe + "/Nutzer-2016/Nutzer.html");
+    EXPECT_EQ(lies(pfad), lies(testhilfen::fixture("chart/Haemoglobin.html")));
+
+    QDir(ausgabe).removeRecursively();
+    e.Auswahl = {"A", "B", "C", "D", "E", "F", "G"};
+    EXPECT_EQ(SchreibeVerlaufsseite(e, ausgabe, wurzel, meldungen), QString());
+    EXPECT_EQ(meldungen, (QList<VerlaufsMeldung>{{VerlaufsMeldung::Art::Hinweis,
+                                                  u"Bitte wählen Sie für ein gemeinsames Verlaufsdiagramm höchstens "
+                                                  u"6 Untersuchungen aus."_qs}}));
+    EXPECT_FALSE(QFileInfo::exists(ausgabe));
+}
+
+TEST(Ausgabe, VergleichsseiteHatEigenenNamen) {
+    EXPECT_EQ(Vergleichsdateiname("Nutzer", {"*Ferritin", "Eisen", "pH/Wert"}),
+              "Nutzer - Vergleich Ferritin, Eisen, pH-Wert.html");
 }
 
 TEST(Verlaufsseite, NichtsGewaehlt) {

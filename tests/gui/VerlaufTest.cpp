@@ -75,11 +75,11 @@ std::function<int(QDialog&)> imDialog(Dialogbild& bild, std::function<void(TVerl
 }
 
 // A click on the item `text` of a list, as the user does it.
-void klicke(QListWidget* liste, const QString& text) {
+void klicke(QListWidget* liste, const QString& text, Qt::KeyboardModifiers tasten = {}) {
     const auto treffer = liste->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(treffer.size(), 1) << text.toStdString();
     liste->scrollToItem(treffer.first());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(treffer.first()).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, tasten, liste->visualItemRect(treffer.first()).center());
 }
 
 // The first line of the page that contains `teil`.
@@ -317,6 +317,36 @@ TEST(Verlauf, AuswahlLinksUndZweiterKlick) {
     EXPECT_EQ(lies(ordner + "Chart.min.js"), "/* eigenes */");
     EXPECT_EQ(zeileMit(textkodierung::ausWindows1252(lies(seite)).split("\r\n"), "fontSize : 16"),
               "{display: true, fontSize : 16,text: 'Gamma-GT  Referenzbereich:   \\x3C 60 U/l'}, ");
+}
+
+// Ctrl-clicks choose several tests: one page with a chart for each, under a name of its
+// own beside the single pages; a plain click afterwards charts one test as before.
+TEST(Verlauf, MehrereUntersuchungenAufEinerSeite) {
+    Fensterumgebung u;
+    TMainForm& form = starteBeispiel(u);
+    QStringList gewaehlt, auswahl;
+    Dialogbild bild;
+    u.dialoge.dialogaktionen = {imDialog(bild, [&](TVerlaufForm& d) {
+        klicke(d.ListBox2, "Hämoglobin");
+        klicke(d.ListBox2, "*Ferritin", Qt::ControlModifier);
+        klicke(d.ListBox2, "Eisen", Qt::ControlModifier);
+        gewaehlt = d.Memo1;
+        auswahl = d.Auswahl();
+        ok(d);
+        klicke(d.ListBox2, "Eisen");
+        ok(d);
+    })};
+    QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
+
+    EXPECT_EQ(auswahl, (QStringList{"*Ferritin", "Eisen", "Hämoglobin"}));
+    EXPECT_EQ(gewaehlt.size(), 5 + 2 + 8);
+    const QString vergleich = "Beispiel-2015 bis 2016 bis 2017/Beispiel - Vergleich Ferritin, Eisen, Hämoglobin.html";
+    const QString einzeln = "Beispiel-2017/Beispiel.html";
+    EXPECT_EQ(u.dialoge.geoeffnet, (QStringList{u.pfad(kBrowserordner + vergleich), u.pfad(kBrowserordner + einzeln)}));
+    EXPECT_EQ(seiten(u), (QStringList{vergleich, einzeln}));
+    const QStringList zeilen = textkodierung::ausWindows1252(lies(u.pfad(kBrowserordner + vergleich))).split("\r\n");
+    EXPECT_EQ(zeilen.filter("<canvas id=").size(), 3);
+    EXPECT_TRUE(zeilen.contains("<br>*Ferritin, Eisen, Hämoglobin"));
 }
 
 // The save question of the button: Yes saves and lists every year folder, No leaves the
