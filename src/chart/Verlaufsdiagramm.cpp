@@ -68,10 +68,6 @@ qint64 abstandVon(qint64 a, qint64 b) {
     return klemme(static_cast<__int128>(a) - b);
 }
 
-qint64 ganzerTeil(qint64 s) {
-    return s / kSkala * kSkala;
-}
-
 qint64 mal(qint64 s, int faktor) {
     return klemme(static_cast<__int128>(s) * faktor);
 }
