@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
         {"Kleiner", {{"3", "< 5"}, {"12", "< 5"}, {"4,5", "<= 5"}}},
         {"Groesser", {{"44", "> 40"}, {"38", "> 40"}, {"52", "> 40"}, {"91", "> 60"}}},
         {"GroesserKomma", {{"8,1", "> 3,9"}, {"3,5", "> 3,9"}, {"4,2", ">= 3,9"}}},
-        {"Dezimal", {{"13,4", "13,5 - 17,5"}, {"12,0", "13,5 - 17,5"}, {"15", "13,5 - 17,5"}}},
+        // 13 is also the whole part of the lower bound: it carries its label all the same.
+        {"Dezimal", {{"13,4", "13,5 - 17,5"}, {"12,0", "13,5 - 17,5"}, {"13", "13,5 - 17,5"}, {"15", "13,5 - 17,5"}}},
         // Not in the example data: a small set of Base Excess values.
         {"NegativeUntergrenze",
          {{"1,5", "-2 - +3"}, {"-3,1", "-2 - +3"}, {"2,4", "-2 - +3"}, {"4", "-2 bis +3"}, {"-0,5", "-2 - +3"}},
