@@ -125,7 +125,9 @@ void TStatusleiste::paintEvent(QPaintEvent*) {
     maler.fillRect(rect(), palette().window());
     int x = 0;
     for (int panel = 0; panel < 2; ++panel) {
-        const QRect feld(x, 0, panelbreite[panel], height());
+        // The last panel has the rest of the bar: a lexicon text is not cut off at its designed width.
+        const int breite = panel == 1 ? qMax(panelbreite[panel], width() - x) : panelbreite[panel];
+        const QRect feld(x, 0, breite, height());
         if (auto* form = qobject_cast<TMainForm*>(window())) form->StatusBar1DrawPanel(maler, panel, feld);
         x += panelbreite[panel];
     }

@@ -60,6 +60,12 @@ std::optional<QString> infotextAlsText(const QString& arbeitsordner, const QStri
     return absaetze.join(QStringLiteral("\r\n"));
 }
 
+// The person the chart belongs to: whose file is open. The name in memory may still be
+// the one of an earlier Save As, while the file list already shows the open file's folder.
+QString personDerDatei(const TTabellenDokument& dokument, const QString& benutzername) {
+    return dokument.BenutzerName.isEmpty() ? benutzername : dokument.BenutzerName;
+}
+
 } // namespace
 
 void TMainForm::verbindeVerlauf() {
@@ -114,7 +120,8 @@ void TMainForm::ListeDieWerteAuf() {
     VerlaufsDateien = KatalogDateien(dateiliste, Katalogordner());
 
     EinmalMelder melder(dialoge());
-    TVerlaufsKatalog katalog = ErstelleVerlaufskatalog(VerlaufsDateien, Benutzername, &melder);
+    TVerlaufsKatalog katalog =
+        ErstelleVerlaufskatalog(VerlaufsDateien, personDerDatei(Dokument, Benutzername), &melder);
     verlaufForm_->fuelle(katalog.AuffaelligeUntersuchungen, katalog.Untersuchungen, std::move(katalog.AlleWerte),
                          std::move(katalog.AuffaelligeZeilen));
 }
@@ -126,7 +133,7 @@ void TMainForm::VerlaufsdiagrammErstellen() {
     if (auswahl.isEmpty()) return;
 
     VerlaufsseitenEingabe eingabe;
-    eingabe.BenutzerName = Benutzername;
+    eingabe.BenutzerName = personDerDatei(Dokument, Benutzername);
     eingabe.GewaehlteZeilen = dialog.Memo1;
     eingabe.Auswahl = auswahl;
     eingabe.InfotextAnzeigen = InfotextImBrowserAnzeigen;
@@ -150,6 +157,8 @@ void TMainForm::VerlaufsdiagrammErstellen() {
         throw;
     }
     zeigeMeldungen(dialoge(), meldungen);
+    // A test that cannot be charted has said why; there is no page to open.
+    if (seite.isEmpty()) return;
     dialog.Jahrestext = ErstelleJahresordnerstr(dialog.Memo1).Text;
     OeffneImSystem(seite);
 }

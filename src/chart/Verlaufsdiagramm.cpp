@@ -2,10 +2,13 @@
 
 #include "chart/Verlaufskatalog.h"
 #include "document/Dezimalzahl.h"
+#include "document/Referenzbereich.h"
 #include "platform/Fehler.h"
 #include "platform/Textzeilen.h"
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 using dezimalzahl::kSkala;
 using textzeilen::trimme;
@@ -52,14 +55,17 @@ qint64 abrundenAufZehner(qint64 s) {
     return klemme(static_cast<__int128>(q) * zehn);
 }
 
+qint64 abrundenAufFuenfer(qint64 s) {
+    const qint64 fuenf = ganz(5);
+    qint64 q = s / fuenf;
+    if (s % fuenf < 0) --q;
+    return klemme(static_cast<__int128>(q) * fuenf);
+}
+
 // Differences of two held values: values at the ends of the range (a number such as
 // 1e30) must not overflow.
 qint64 abstandVon(qint64 a, qint64 b) {
     return klemme(static_cast<__int128>(a) - b);
-}
-
-qint64 ganzerTeil(qint64 s) {
-    return s / kSkala * kSkala;
 }
 
 qint64 mal(qint64 s, int faktor) {
@@ -98,9 +104,19 @@ QString ohneSchluessel(const QString& feld) {
     return gleich >= 0 ? feld.mid(gleich + 1) : feld;
 }
 
+// "<= 5" names the same bound as "< 5", as the range rule reads it.
+QString ohneGleich(const QString& text) {
+    const QString getrimmt = trimme(text);
+    return getrimmt.startsWith(u'=') ? getrimmt.mid(1) : text;
+}
+
 const QString kBereichshinweis = QStringLiteral(" (Enthält unterschiedliche Referenzbereiche!)");
 
 } // namespace
+
+QString Diagrammname(int nummer) {
+    return QStringLiteral("diagramm") + QString::number(nummer > 0 ? nummer : 1);
+}
 
 QString KurvenfarbeAlsCss(quint32 farbe, const Systemfarbe& systemfarbe) {
     if (farbe & 0x80000000u) farbe = systemfarbe ? systemfarbe(farbe & 0x7FFFFFFFu) : 0;
@@ -201,6 +217,7 @@ VerlaufsFelder ZerlegeVerlaufseintrag(const QString& eintrag) {
 VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
                                          const VerlaufsEinstellungen& einstellungen,
                                          QList<VerlaufsMeldung>& meldungen) {
+    Q_UNUSED(meldungen);
     VerlaufsDiagramm d;
     if (arbeitszeilen.isEmpty()) return d;
     const QString farbe = KurvenfarbeAlsCss(einstellungen.KurvenFarbe, einstellungen.systemfarbe);
@@ -210,42 +227,69 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
     SortiereNachDatum(liste, einstellungen.NeuestesDatumLinks);
     const qsizetype n = liste.Eintraege.size();
 
+    // A value that is no number has no place on a value axis: no chart at all.
+    for (const QString& zeile : liste.Eintraege) {
+        const VerlaufsFelder f = ZerlegeVerlaufseintrag(zeile);
+        if (!zahl(f.Messwert)) {
+            d.Untersuchung = f.Untersuchung;
+            d.Einheit = f.Einheit;
+            d.Grund = QStringLiteral("Für \u201E") + f.Untersuchung +
+                      QStringLiteral("\u201C kann kein Verlaufsdiagramm gezeichnet werden: Die Werte sind keine "
+                                     "Zahlen (zum Beispiel \u201E") +
+                      f.Messwert + QStringLiteral("\u201C) und lassen sich nicht als Linie zeichnen.");
+            return d;
+        }
+    }
+
+    // The band of one examination: its range's bounds, as drawn at its date.
+    struct Band {
+        QString nieder;            // the low bound as written, with "."
+        QString rotUnten;          // the axis bottom as it stood at this row
+        qint64 unten = 0, oben = 0; // the bounds
+        bool gezeichnet = false;   // the range gave two readable bounds
+        bool nurUntergrenze = false;
+    };
+    std::vector<Band> baender(static_cast<size_t>(n));
+
     QString beschriftungen, werte;
     qint64 groesster = 0, kleinster = ganz(1000);
+    qint64 groessterWert = std::numeric_limits<qint64>::min(), kleinsterWert = kGrenze;
+    qsizetype laengsterWert = 0;
+    QStringList werteReihe, datumReihe; // per row, in date order
     qint64 oben = 0;
     QString unten;
     qint64 obereGrenze = 0, untereGrenze = 0;
     QString niederText, hochText;
-    QString nieder, rotNieder, hoch, rotUnten, rotOben = QStringLiteral("0");
+    QString rotUnten, rotOben = QStringLiteral("0");
     QString vorigerBereich;
     bool hinweis = false;
     QStringList bereichsliste;
-    bool nurUntergrenze = false, minusUnten = false, titer = false, negativPositiv = false;
+    bool nurUntergrenze = false, titer = false, negativPositiv = false;
     QString untersuchung, einheit, bereich, R;
+    // The first range that cannot be drawn as a band, for the note under the chart.
+    std::optional<QString> ohneBand;
+    Band* band = nullptr;
 
-    auto melde = [&meldungen](const QString& nummer, const QString& text) {
-        meldungen.append({VerlaufsMeldung::Art::Information,
-                          nummer + QStringLiteral(" Falsche Eingabe im Referenzbereich: ") + text});
-    };
-    auto lies = [&](const QString& text, qint64& ziel, const QString& nummer) {
-        if (const auto z = zahl(text))
-            ziel = *z;
-        else
-            melde(nummer, text);
+    auto lies = [&](const QString& text, qint64& ziel) {
+        if (const auto z = zahl(text)) ziel = *z;
     };
     auto bandschritt = [&]() {
-        haengeAn(nieder, QString(niederText).replace(u',', u'.'));
-        haengeAn(rotNieder, skriptZahl(ganzerTeil(zahlOderFehler(niederText))));
-        const qint64 hochZahl = zahlOderFehler(hochText);
-        haengeAn(hoch, skriptZahl(hochZahl));
+        const auto niederZahl = zahl(niederText);
+        const auto hochZahl = zahl(hochText);
+        band->gezeichnet = niederZahl && hochZahl;
+        band->nieder = QString(niederText).replace(u',', u'.');
+        band->unten = niederZahl.value_or(0);
+        band->oben = hochZahl.value_or(0);
         haengeAn(rotOben, skriptZahl(oben));
-        unten = (abstandVon(oben, hochZahl) >= ganz(20) && kleinster > ganz(20)) ? QStringLiteral("20")
-                                                                                 : QStringLiteral("0");
-        haengeAn(rotUnten, unten);
+        unten = (abstandVon(oben, band->oben) >= ganz(20) && kleinster > ganz(20)) ? QStringLiteral("20")
+                                                                                  : QStringLiteral("0");
+        band->rotUnten = unten;
     };
 
-    for (const QString& zeile : liste.Eintraege) {
-        nurUntergrenze = minusUnten = titer = negativPositiv = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& zeile = liste.Eintraege[i];
+        band = &baender[static_cast<size_t>(i)];
+        nurUntergrenze = titer = negativPositiv = false;
         const VerlaufsFelder f = ZerlegeVerlaufseintrag(zeile);
         untersuchung = f.Untersuchung;
         einheit = f.Einheit;
@@ -255,6 +299,9 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         const qint64 v = zahlOderFehler(wert);
         if (v > groesster) groesster = aufrunden(v);
         if (v < kleinster) kleinster = aufrunden(v);
+        groessterWert = qMax(groessterWert, v);
+        kleinsterWert = qMin(kleinsterWert, v);
+        laengsterWert = qMax(laengsterWert, wert.size());
 
         R = bereich;
         if (!vorigerBereich.isEmpty() && !vorigerBereich.contains(R)) {
@@ -263,11 +310,14 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         }
         if (const qsizetype bis = bereich.indexOf(QStringLiteral("bis")); bis >= 0)
             bereich.replace(bis, 3, u"-"_qs);
+        // Only these shapes name bounds; any other text would borrow the previous row's.
+        const bool hatGrenzen = bereich.contains(u'-') || bereich.contains(u'<') || bereich.contains(u'>');
 
         if (const auto datum = DatumsteilDerQuelle(f.Quelle))
             beschriftungen += u'\'' + AlsSkriptText(QString(*datum).replace(u'_', u'.')) + QStringLiteral("',");
 
-        // Only a lower bound: the band gets an upper level from a small table.
+        // Only a lower bound: the axis top comes from a small table; the green band runs
+        // from the bound up to the top of the axis.
         if (bereich.contains(u'>')) {
             nurUntergrenze = true;
             if (const qsizetype p = bereich.indexOf(QStringLiteral(">=")); p >= 0)
@@ -276,7 +326,7 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
                 bereich.remove(0, 1);
             if (const qsizetype p = bereich.indexOf(u'>'); p >= 0) bereich.remove(0, p + 1);
             niederText = trimme(bereich);
-            const qint64 x = zahlOderFehler(niederText);
+            const qint64 x = zahl(niederText).value_or(0);
             if (x >= ganz(1) && x < ganz(3))
                 obereGrenze = ganz(3);
             else if (x >= ganz(3) && x < ganz(6))
@@ -305,6 +355,8 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         }
 
         werte += mitPunkt(wert) + u',';
+        werteReihe << mitPunkt(wert);
+        datumReihe << DatumsteilDerQuelle(f.Quelle).value_or(QString());
 
         if (bereich.contains(u',')) {
             const QString b = bereich;
@@ -314,20 +366,17 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
             }
             if (const qsizetype p = b.indexOf(u'<'); p >= 0) {
                 niederText = QStringLiteral("0");
-                hochText = b.mid(p + 1);
+                hochText = ohneGleich(b.mid(p + 1));
             }
             if (const qsizetype p = b.indexOf(u'>'); p >= 0) {
                 niederText = trimme(b.mid(p + 2));
-                if (const auto z = zahl(niederText))
-                    obereGrenze = mal(*z, 2);
-                else
-                    melde(QStringLiteral("(1_)"), niederText);
+                if (const auto z = zahl(niederText)) obereGrenze = mal(*z, 2);
                 hochText = zahlText(obereGrenze);
             }
             niederText = trimme(niederText);
             hochText = trimme(hochText);
-            lies(niederText, untereGrenze, QStringLiteral("(2_)"));
-            lies(hochText, obereGrenze, QStringLiteral("(3_)"));
+            lies(niederText, untereGrenze);
+            lies(hochText, obereGrenze);
             qint64 t = mal(aufrunden(obereGrenze), 2);
             if (abrundenAufZehner(t) > 0) t = abrundenAufZehner(t);
             oben = t;
@@ -335,14 +384,14 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         } else if (bereich.contains(u'-')) {
             const QString b = trimme(bereich);
             if (b.startsWith(u'-')) {
-                minusUnten = true;
+                // A negative lower bound of one digit, as the range rule reads it.
                 niederText = b.left(2);
                 const QString rest = b.mid(2);
                 const qsizetype p = rest.indexOf(u'-');
-                hochText = p >= 0 ? rest.mid(p + 1) : rest;
-                lies(niederText, untereGrenze, QStringLiteral("(4_)"));
-                lies(hochText, obereGrenze, QStringLiteral("(5_)"));
-                const qint64 a = zahlOderFehler(wert.startsWith(u'-') ? wert.mid(1) : wert);
+                hochText = trimme(p >= 0 ? rest.mid(p + 1) : rest);
+                lies(niederText, untereGrenze);
+                lies(hochText, obereGrenze);
+                const qint64 a = zahl(wert.startsWith(u'-') ? wert.mid(1) : wert).value_or(0);
                 qint64 t = mal(aufrunden(obereGrenze), 5);
                 if (a > t) t = mal(aufrunden(a), 2);
                 t = abrundenAufZehner(t);
@@ -351,8 +400,8 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
                 const qsizetype p = b.indexOf(u'-');
                 niederText = trimme(b.left(p));
                 hochText = trimme(b.mid(p + 1));
-                lies(niederText, untereGrenze, QStringLiteral("(4_)"));
-                lies(hochText, obereGrenze, QStringLiteral("(5_)"));
+                lies(niederText, untereGrenze);
+                lies(hochText, obereGrenze);
                 qint64 t = mal(aufrunden(obereGrenze), 2);
                 if (t > ganz(10)) t = abrundenAufZehner(t);
                 oben = t;
@@ -361,16 +410,25 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         } else if (!nurUntergrenze && !titer && !negativPositiv) {
             if (const qsizetype p = bereich.indexOf(u'<'); p >= 0) {
                 niederText = QStringLiteral("0");
-                hochText = bereich.mid(p + 1);
+                hochText = ohneGleich(bereich.mid(p + 1));
             }
             hochText.remove(QStringLiteral("negativ"), Qt::CaseInsensitive);
             niederText = trimme(niederText);
             hochText = trimme(hochText);
-            lies(niederText, untereGrenze, QStringLiteral("(7_)"));
-            lies(hochText, obereGrenze, QStringLiteral("(8_)"));
+            lies(niederText, untereGrenze);
+            lies(hochText, obereGrenze);
             oben = abrundenAufZehner(mal(aufrunden(obereGrenze), 2));
             bandschritt();
         }
+        band->nurUntergrenze = nurUntergrenze;
+        if (!hatGrenzen || titer || negativPositiv) band->gezeichnet = false;
+        // The band must say what the range rule says about this very value; where it
+        // cannot, the chart shows no bands rather than wrong ones.
+        if (band->gezeichnet) {
+            const bool imBand = v >= band->unten && (nurUntergrenze || v <= band->oben);
+            if (imBand != IstWertNormal(wert, R)) band->gezeichnet = false;
+        }
+        if (!band->gezeichnet && !ohneBand) ohneBand = trimme(R);
 
         if (const QString eintrag = R + QStringLiteral(" und ");
             !bereichsliste.contains(eintrag, Qt::CaseInsensitive))
@@ -381,7 +439,9 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
     d.Einheit = einheit;
     d.UnterschiedlicheBereiche = hinweis;
 
-    if (!minusUnten && !titer && !negativPositiv) {
+    QString hoch, nieder, rotNieder;
+    QStringList hochReihe, niederReihe, rotNiederReihe, rotUntenReihe;
+    if (!ohneBand) {
         // The red band above the range: one level for the whole chart.
         for (qsizetype i = 0; i < n; ++i)
             rotOben += u',' + skriptZahl(oben);
@@ -390,9 +450,8 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         else if (rotOben.startsWith(u','))
             rotOben.remove(0, 1);
         const QString erstes = rotOben.section(u',', 0, 0);
-        const auto erstesZahl = zahl(erstes);
-        if (!erstesZahl || *erstesZahl % kSkala != 0) throw VeltaroFehler::keinIntegerwert(erstes);
-        if (*erstesZahl != oben) oben = *erstesZahl;
+        const qint64 erstesZahl = zahl(erstes).value_or(oben);
+        if (erstesZahl != oben) oben = erstesZahl;
         if (n > 1) rotOben = (erstes + u',').repeated(n);
 
         // Bring the axis down towards the range, and up to the largest value.
@@ -412,34 +471,94 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
             oben = groesster >= ganz(5) ? klemme(static_cast<__int128>(groesster) + ganz(20)) : groesster;
             rotOben = QStringList(n, skriptZahl(oben)).join(u',');
         }
+        // The axis must show every band whole: its top above the highest bound.
+        for (const Band& b : baender)
+            if (!b.nurUntergrenze && b.oben > oben) oben = aufrunden(b.oben);
 
-        // A row whose band was drawn twice leaves surplus items at the front.
-        for (QString* reihe : {&hoch, &nieder, &rotNieder}) {
-            const int k = ZaehleVorkommen(QStringLiteral(","), *reihe);
-            if (n > 1 && k > n)
-                for (qsizetype i = 0; i < k - n + 1; ++i)
-                    reihe->remove(0, reihe->indexOf(u',') + 1);
+        for (const Band& b : baender) {
+            hochReihe << skriptZahl(b.nurUntergrenze ? oben : b.oben);
+            niederReihe << b.nieder;
+            rotNiederReihe << skriptZahl(b.unten);
         }
+        for (const Band& b : baender)
+            rotUntenReihe << b.rotUnten;
+        // A lower bound below the axis: the axis reaches below it and below every value.
+        qint64 tiefstes = kleinsterWert;
+        for (const Band& b : baender)
+            tiefstes = qMin(tiefstes, b.unten);
+        if (tiefstes < zahl(unten).value_or(0)) {
+            unten = skriptZahl(abrundenAufFuenfer(abstandVon(tiefstes, ganz(1))));
+            rotUntenReihe = QStringList(n, unten);
+        }
+    } else {
+        // No bands: an axis for the values alone.
+        qint64 t = aufrunden(klemme(static_cast<__int128>(qMax<qint64>(groessterWert, 0)) * 6 / 5));
+        if (t > ganz(10)) t = abrundenAufZehner(t) + ganz(10);
+        oben = t > 0 ? t : ganz(1);
+        unten = kleinsterWert < 0 ? skriptZahl(abrundenAufFuenfer(abstandVon(kleinsterWert, ganz(1))))
+                                  : QStringLiteral("0");
+        rotUnten.clear();
+        rotOben.clear();
+        d.OhneBandHinweis = QStringLiteral("Ohne Referenzbereich gezeichnet: Der Referenzbereich \u201E") + *ohneBand +
+                            QStringLiteral("\u201C lässt sich nicht als Band darstellen.");
+    }
+    // The points of the chart: one per examination, or, on a time axis shared with other
+    // charts, one per date of that axis, each with the row measured then (none: a gap in
+    // the line; the bands go on with the nearest examination's range).
+    qsizetype punkte = n;
+    if (einstellungen.Datumsachse.isEmpty()) {
+        hoch = hochReihe.join(u',');
+        nieder = niederReihe.join(u',');
+        rotNieder = rotNiederReihe.join(u',');
+        if (!ohneBand) rotUnten = rotUntenReihe.join(u',');
+    } else {
+        punkte = einstellungen.Datumsachse.size();
+        beschriftungen.clear();
+        werte.clear();
+        QStringList h, ni, rn, ru;
+        qsizetype naechste = -1;
+        for (const QString& datum : einstellungen.Datumsachse) {
+            beschriftungen += u'\'' + AlsSkriptText(QString(datum).replace(u'_', u'.')) + QStringLiteral("',");
+            const qsizetype zeile = datumReihe.lastIndexOf(datum);
+            werte += (zeile >= 0 ? werteReihe[zeile] : QStringLiteral("null")) + u',';
+            if (zeile >= 0) naechste = zeile;
+            const qsizetype b = naechste >= 0 ? naechste : 0;
+            if (ohneBand) continue;
+            h << hochReihe[b];
+            ni << niederReihe[b];
+            rn << rotNiederReihe[b];
+            ru << rotUntenReihe[b];
+        }
+        hoch = h.join(u',');
+        nieder = ni.join(u',');
+        rotNieder = rn.join(u',');
+        rotUnten = ru.join(u',');
+        if (!ohneBand) {
+            const QString erstes = rotOben.section(u',', 0, 0);
+            rotOben = punkte > 1 ? (erstes + u',').repeated(punkte) : erstes;
+        }
+    }
+    {
         // A single measurement becomes a flat line of two equal points.
-        if (n == 1) {
+        if (punkte == 1) {
             beschriftungen += beschriftungen;
             werte += werte;
-            for (QString* reihe : {&hoch, &nieder, &rotNieder})
-                *reihe = *reihe + u',' + *reihe;
-            rotOben = skriptZahl(oben) + u',' + skriptZahl(oben);
+            if (!ohneBand) {
+                for (QString* reihe : {&hoch, &nieder, &rotNieder})
+                    *reihe = *reihe + u',' + *reihe;
+                rotOben = skriptZahl(oben) + u',' + skriptZahl(oben);
+            }
         }
         const QString titel = hinweis
                                   ? kBereichshinweis
                                   : untersuchung + QStringLiteral("  Referenzbereich: ") + R + u' ' + einheit;
-
-        QStringList ausnahmen;
-        for (const QString* reihe : {&hoch, &nieder, &rotNieder}) {
-            const QStringList eintraege = reihe->split(u',');
-            const qsizetype anzahl = n == 1 ? 1 : qMin<qsizetype>(n, 10);
-            for (qsizetype i = 0; i < anzahl; ++i)
-                if (!eintraege.value(i).isEmpty()) ausnahmen.append(eintraege.value(i));
-        }
-        ausnahmen << skriptZahl(oben) << unten << rotOben.section(u',', 0, 0);
+        // Room right of the last point for its value label (15 pixels right of it, centred).
+        const int rand = einstellungen.Randbreite > 0
+                             ? einstellungen.Randbreite
+                             : 15 + 4 * static_cast<int>(qMin<qsizetype>(laengsterWert, 40)) + 6;
+        d.Randbreite = 15 + 4 * static_cast<int>(qMin<qsizetype>(laengsterWert, 40)) + 6;
+        const bool mehrere = einstellungen.Diagrammnummer > 0;
+        const QString nr = mehrere ? QString::number(einstellungen.Diagrammnummer) : QString();
 
         d.Erzeugt = true;
         d.Beschriftungen = beschriftungen;
@@ -452,7 +571,6 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         d.Oben = skriptZahl(oben);
         d.Unten = unten;
         d.Titel = titel;
-        d.Ausnahmen = ausnahmen;
 
         const QString einheitSkript = AlsSkriptText(einheit);
         QStringList& kopf = d.Kopfzeilen;
@@ -478,55 +596,54 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
                     "'rgba(' + insideFontColor + ',' + step + ')';  ctx.fillStyle = '") +
                     farbe + QStringLiteral("'; ctx.fillText(obj, x+15, y);}; ")
              << QStringLiteral("var drawValue = function(context, step) { var ctx = context.chart.ctx; "
-                               "context.data.datasets.forEach(function (dataset) { for (var i = 0; i < "
+                               "[context.data.datasets[0]].forEach(function (dataset) { for (var i = 0; i < "
                                "dataset.data.length; i++) { var model = "
                                "dataset._meta[Object.keys(dataset._meta)[0]].data[i]._model;  ")
-             << QStringLiteral("var textY = (model.y > topThreshold) ? model.y - 3 : model.y + 20");
-        for (const QString& x : ausnahmen)
-            kopf << QStringLiteral("if (dataset.data[i]==") + x + QStringLiteral(") { }else");
-        kopf << QStringLiteral("if (dataset.data[i]==") + unten +
-                    QStringLiteral(
-                        ") { }else {fadeIn(ctx, dataset.data[i], model.x, textY, model.y > topThreshold, "
-                        "step); } } });};  ")
+             << QStringLiteral("var textY = (model.y > topThreshold) ? model.y - 3 : model.y + 20")
+             << QStringLiteral("if (dataset.data[i] === null) { }else {fadeIn(ctx, dataset.data[i], model.x, textY, "
+                               "model.y > topThreshold, step); } } });};  ")
              << QStringLiteral("</script>") << QStringLiteral("</head><body><center>");
 
         QStringList& konf = d.Konfigurationszeilen;
         if (einstellungen.Diagrammzaehler == 0)
-            konf << QStringLiteral("<script> function createConfig(colorName) {return {type:'line',data: { ");
+            konf << QStringLiteral("<script> function createConfig") + nr +
+                        QStringLiteral("(colorName) {return {type:'line',data: { ");
         konf << QStringLiteral("labels:  [") + beschriftungen + QStringLiteral("], datasets: [{label: '") +
                     einheitSkript + QStringLiteral("',")
              << QStringLiteral("backgroundColor: '#0000FF',borderColor: '") + farbe +
                     QStringLiteral("',fill: false,  pointBackgroundColor: '") + farbe +
-                    QStringLiteral("',pointBorderColor:'") + farbe + QStringLiteral("', ")
+                    QStringLiteral("',pointBorderColor:'") + farbe +
+                    (mehrere ? QStringLiteral("', spanGaps: false, ") : QStringLiteral("', "))
              << QStringLiteral("data: [") + werte +
                     QStringLiteral(
                         "] , },  {label: 'Rot 1 weniger wie Referenzbereich: nieder',steppedLine: "
-                        "true,backgroundColor:'#ED1761',borderColor:'#ED1761', borderWidth: 1,fill: true, "
+                        "'middle',backgroundColor:'#ED1761',borderColor:'#ED1761', borderWidth: 1,fill: 'start', "
                         "pointRadius: 0.1,pointHoverRadius: 0.1,")
              << QStringLiteral("data: [") + rotNieder + QStringLiteral("] , },")
              << QStringLiteral(
                     " {label: 'Referenzbereich: hoch',steppedLine: "
-                    "true,backgroundColor:'#25E432',borderColor:'#25E432', borderWidth : 1,fill: true, "
+                    "'middle',backgroundColor:'#25E432',borderColor:'#25E432', borderWidth : 1,fill: 'start', "
                     "pointRadius: 0.1,pointHoverRadius: 0.1,")
              << QStringLiteral("data: [") + hoch + QStringLiteral("] , },")
              << QStringLiteral(
                     " {label: 'Referenzbereich: nieder',steppedLine: "
-                    "true,backgroundColor:'#25E432',borderColor:'#25E432', borderWidth : 1,fill: false, "
+                    "'middle',backgroundColor:'#25E432',borderColor:'#25E432', borderWidth : 1,fill: false, "
                     "pointRadius: 0.1,pointHoverRadius: 0.1,")
              << QStringLiteral("data: [") + nieder + QStringLiteral("] , },")
              << QStringLiteral(
-                    " {label: 'Rotmin',steppedLine: true,backgroundColor:'#ED1761',borderColor:'#ED1761', "
+                    " {label: 'Rotmin',steppedLine: 'middle',backgroundColor:'#ED1761',borderColor:'#ED1761', "
                     "borderWidth : 1,fill: false, pointRadius: 0.1,pointHoverRadius: 0.1,")
              << QStringLiteral("data: [") + rotUnten + QStringLiteral("] , },")
              << QStringLiteral(
-                    " {label: 'Rotmax',steppedLine: true,backgroundColor:'#ED1761',borderColor:'#ED1761', "
-                    "borderWidth : 1,fill: true, pointRadius: 0.1,pointHoverRadius: 0.1,")
+                    " {label: 'Rotmax',steppedLine: 'middle',backgroundColor:'#ED1761',borderColor:'#ED1761', "
+                    "borderWidth : 1,fill: 'start', pointRadius: 0.1,pointHoverRadius: 0.1,")
              << QStringLiteral("data: [") + rotOben + QStringLiteral("] , },") << QStringLiteral("]},")
              << QStringLiteral("options: {aspectRatio:") + einstellungen.Seitenverhaeltnis +
                     QStringLiteral(
                         " ,  legend: {  labels: {  filter: function(legendItem, chartData) {    if "
                         "(legendItem.datasetIndex === 0) {   return true;    }    return false;    }   }   "
-                        "},elements: {line: {tension: 0}},responsive: true,title:  ")
+                        "},elements: {line: {tension: 0}},layout: {padding: {right: ") +
+                    QString::number(rand) + QStringLiteral("}},responsive: true,title:  ")
              << QStringLiteral("{display: true, fontSize : 16,text: '") + AlsSkriptText(titel) +
                     QStringLiteral("'}, ")
              << QStringLiteral(
@@ -542,34 +659,34 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
              << QStringLiteral("drawValue(this, animation.currentStep / animation.numSteps);  } }, ")
              << QStringLiteral(
                     "scales: {xAxes: [{display: true,scaleLabel: {\tdisplay: true,labelString: '     "
-                    "'}\t}],yAxes: [{     ticks: { beginAtZero: false, steps: 10, stepValue: 10, min: ") +
+                    "'}\t}],yAxes: [{     ") +
+                    // Charts stacked on one time axis: the same room for every value axis, so
+                    // that a date stands at the same place in all of them.
+                    (mehrere ? QStringLiteral("afterFit: function(scale) {scale.width = 80;}, ") : QString()) +
+                    QStringLiteral("ticks: { beginAtZero: false, steps: 10, stepValue: 10, min: ") +
                     unten + QStringLiteral(",  max: ") + skriptZahl(oben) +
                     QStringLiteral(
                         "   },             display: true,   scaleLabel: {display: true,labelString: '") +
                     einheitSkript + QStringLiteral("'} ,}]}}};}   ")
-             << QStringLiteral(
-                    "function createPointStyleConfig(colorName) {var config = "
-                    "createConfig(colorName);config.options.legend.labels.usePointStyle = true;return "
-                    "config;}")
-             << QStringLiteral(
-                    "window.onload = function() {[{id: 'diagramm1',config: "
-                    "createConfig()}].forEach(function(details) {var ctx = "
-                    "document.getElementById(details.id).getContext('2d');new Chart(ctx, details.config);")
-             << QStringLiteral("});};") << QStringLiteral("</script>");
+             << QStringLiteral("function createPointStyleConfig") + nr +
+                    QStringLiteral("(colorName) {var config = createConfig") + nr +
+                    QStringLiteral("(colorName);config.options.legend.labels.usePointStyle = true;return config;}")
+             << (mehrere ? QStringLiteral("window.addEventListener('load', function() {")
+                         : QStringLiteral("window.onload = function() {")) +
+                    QStringLiteral("[{id: '") + Diagrammname(einstellungen.Diagrammnummer) +
+                    QStringLiteral("',config: createConfig") + nr +
+                    QStringLiteral("()}].forEach(function(details) {var ctx = "
+                                   "document.getElementById(details.id).getContext('2d');new Chart(ctx, "
+                                   "details.config);")
+             << (mehrere ? QStringLiteral("});});") : QStringLiteral("});};")) << QStringLiteral("</script>");
 
         if (hinweis) {
             QString liste = trimme(bereichsliste.join(QStringLiteral("\r\n")));
             if (liste.endsWith(u'd')) liste.chop(3);
             konf << AlsHtmlText(untersuchung + QStringLiteral(" Referenzbereiche: ") + liste);
         }
+        if (!d.OhneBandHinweis.isEmpty()) konf << QStringLiteral("<br>") + AlsHtmlText(d.OhneBandHinweis);
     }
 
-    if (minusUnten) meldungen.append({VerlaufsMeldung::Art::Hinweis, QStringLiteral("isMinusYMin")});
-    if (negativPositiv)
-        meldungen.append({VerlaufsMeldung::Art::Hinweis, QStringLiteral("isNegativ_positiv")});
-    if (titer)
-        meldungen.append({VerlaufsMeldung::Art::Information,
-                          untersuchung + QStringLiteral("  Referenzbereich: ") + bereich + u' ' + einheit +
-                              QStringLiteral("\r\n Diese Funktion ist noch nicht verfügbar!")});
     return d;
 }

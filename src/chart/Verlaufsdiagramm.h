@@ -42,10 +42,20 @@ struct VerlaufsFelder {
 };
 VerlaufsFelder ZerlegeVerlaufseintrag(const QString& zeile);
 
+// The id of a chart's canvas: "diagramm1" for the page's only chart, else by its number.
+QString Diagrammname(int nummer);
+
 struct VerlaufsEinstellungen {
     int Diagrammbreite = 500;
     QString Seitenverhaeltnis = QStringLiteral("1.3");
     int Diagrammzaehler = 0; // charts already on this page
+    // Several charts stacked on one page: this chart's number (1, 2, ...), the dates of the
+    // shared time axis in display order, as in the sources ("08_02_2017"), and the room
+    // right of the chart for value labels (0: from this chart's longest value). The
+    // page's only chart has number 0, its own dates and its own room.
+    int Diagrammnummer = 0;
+    QStringList Datumsachse;
+    int Randbreite = 0;
     quint32 KurvenFarbe = 255;
     bool NeuestesDatumLinks = false;
     Systemfarbe systemfarbe;
@@ -54,20 +64,24 @@ struct VerlaufsEinstellungen {
 struct VerlaufsDiagramm {
     QStringList Kopfzeilen;           // style and value script, then "</head><body><center>"
     QStringList Konfigurationszeilen; // chart configuration script, optional range list
-    bool Erzeugt = false;             // false for the range kinds that cannot be charted
+    bool Erzeugt = false;             // false when the values cannot be charted
+    QString Grund;                    // why not, in the user's words
+    QString OhneBandHinweis;          // why the chart has no bands, shown under it
     bool UnterschiedlicheBereiche = false;
     QString Untersuchung, Einheit; // of the last line in date order
+    int Randbreite = 0;            // the room its own value labels need right of the chart
 
     // The chart as the page states it, for the callers' checks.
     QString Beschriftungen, Werte, Hoch, Nieder, RotNieder, RotUnten, RotOben;
     QString Oben, Unten, Titel;
-    QStringList Ausnahmen; // values that get no label
 };
 
-// Generates one chart from the catalogue lines of one test. Messages are appended to
-// `meldungen` as they arise, so they stay there when a conversion fails: a value or a
-// bound that is no number, or an unreadable date, throws VeltaroFehler with the
-// runtime's text ("'...' ist kein gültiger Gleitkommawert").
+// Generates one chart from the catalogue lines of one test. Each examination's band is
+// drawn around its own point; every value the range rule (IstWertNormal) judges normal
+// lies in its green band, every other value outside it. Where a range cannot be drawn so,
+// the chart shows the values without bands and says why (OhneBandHinweis); values that
+// are no numbers give no chart and the reason (Grund). An unreadable date throws
+// VeltaroFehler. `meldungen` is kept for callers that collect messages.
 VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
                                          const VerlaufsEinstellungen& einstellungen,
                                          QList<VerlaufsMeldung>& meldungen);

@@ -385,8 +385,7 @@ TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QStri
     katalog.Untersuchungen = untersuchungen.Eintraege();
     katalog.AuffaelligeUntersuchungen = auffaellige.Eintraege();
 
-    // Pass 2: per out-of-range test, the in-range rows of every test whose name contains
-    // it join its store, in reading order. The judging is the same as in pass 1, so its
+    // Pass 2: per out-of-range test, the in-range rows of the same test join its store, in reading order. The judging is the same as in pass 1, so its
     // result and messages are taken from there.
     const QStringList& namen = nummern.namen();
     std::vector<qsizetype> stellen;
@@ -398,7 +397,7 @@ TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QStri
         stellen.clear();
         int passende = 0;
         for (qsizetype i = 0; i < namen.size(); ++i) {
-            if (!namen[i].contains(name)) continue;
+            if (!GleicheUntersuchung(namen[i], name)) continue;
             stellen.insert(stellen.end(), normaleZeilen[i].begin(), normaleZeilen[i].end());
             ++passende;
         }
@@ -409,17 +408,33 @@ TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QStri
     return katalog;
 }
 
+bool GleicheUntersuchung(QStringView a, QStringView b) {
+    const auto ohneMarke = [](QStringView name) {
+        name = trimme(name);
+        return name.startsWith(u'*') ? trimme(name.mid(1)) : name;
+    };
+    return ohneMarke(a) == ohneMarke(b);
+}
+
+bool GehoertZurUntersuchung(const TVerlaufEintrag& zeile, const QString& untersuchung) {
+    const qsizetype anfang = zeile.indexOf(u'\t');
+    if (anfang < 0) return false;
+    const qsizetype ende = zeile.indexOf(u'\t', anfang + 1);
+    return GleicheUntersuchung(QStringView(zeile).mid(anfang + 1, ende < 0 ? -1 : ende - anfang - 1), untersuchung);
+}
+
 QStringList ZeilenDerUntersuchung(const TZeilenspeicher& speicher, const QString& untersuchung) {
     TSortierteListe gewaehlt;
     for (qsizetype i = 0; i < speicher.size(); ++i)
-        if (const TVerlaufEintrag zeile = speicher[i]; zeile.contains(untersuchung)) gewaehlt.Add(zeile);
+        if (const TVerlaufEintrag zeile = speicher[i]; GehoertZurUntersuchung(zeile, untersuchung))
+            gewaehlt.Add(zeile);
     return gewaehlt.Eintraege();
 }
 
 QStringList ZeilenDerUntersuchung(const QStringList& zeilen, const QString& untersuchung) {
     TSortierteListe gewaehlt;
     for (const TVerlaufEintrag& zeile : zeilen)
-        if (zeile.contains(untersuchung)) gewaehlt.Add(zeile);
+        if (GehoertZurUntersuchung(zeile, untersuchung)) gewaehlt.Add(zeile);
     return gewaehlt.Eintraege();
 }
 

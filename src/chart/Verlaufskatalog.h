@@ -123,7 +123,7 @@ struct TVerlaufsKatalog {
     QStringList Untersuchungen;            // every test with a counted value (sorted)
     QStringList AuffaelligeUntersuchungen; // tests at least once outside the range (sorted)
     // For every test ever outside its range: its out-of-range lines, then (per such test)
-    // the in-range lines whose test name contains it.
+    // the in-range lines of the same test.
     TZeilenspeicher AuffaelligeZeilen;
 };
 
@@ -134,8 +134,14 @@ struct TVerlaufsKatalog {
 TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QString& benutzerName,
                                          AuswertungsMelder* melder = nullptr);
 
-// The lines of the store that contain the test name anywhere (case-sensitive), sorted
-// and without duplicates: what the dialog hands to the chart.
+// Whether two test names name the same test: equal once trimmed, a leading "*" (the
+// mark of a test with an info text) ignored on both sides.
+bool GleicheUntersuchung(QStringView a, QStringView b);
+// Whether a catalogue line is a value of the test.
+bool GehoertZurUntersuchung(const TVerlaufEintrag& zeile, const QString& untersuchung);
+
+// The lines of the store that belong to the test (GehoertZurUntersuchung), sorted and
+// without duplicates: what the dialog hands to the chart.
 QStringList ZeilenDerUntersuchung(const TZeilenspeicher& speicher, const QString& untersuchung);
 QStringList ZeilenDerUntersuchung(const QStringList& zeilen, const QString& untersuchung);
 

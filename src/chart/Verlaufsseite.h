@@ -20,6 +20,9 @@ Diagrammgroesse DiagrammgroesseFuerJahre(qsizetype jahre);
 QString Ausgabeordnername(const QString& benutzerName, const QString& jahrestext);
 // "Nutzer.html"
 QString Seitendateiname(const QString& benutzerName);
+// The page of several tests in one view: "Nutzer - Vergleich Hämoglobin, Ferritin.html";
+// a single test's page ("Nutzer.html") in the same folder never has this name.
+QString Vergleichsdateiname(const QString& benutzerName, const QStringList& untersuchungen);
 // "<center><b><u>Blutbildverlauf  von Nutzer </b></u>"
 QString Ueberschriftzeile(const QString& benutzerName);
 
@@ -34,7 +37,9 @@ QString Infozeile(const QString& untersuchung, const std::optional<QString>& inf
 struct VerlaufsseitenEingabe {
     QString BenutzerName;
     QStringList GewaehlteZeilen; // the chosen test's catalogue lines, sorted
-    QStringList Auswahl;         // the chosen item of the list the user clicked last (at most one)
+    // The chosen items of the list the user clicked last: one test gives its page; two to
+    // six give one page with a chart for each, stacked on a shared time axis.
+    QStringList Auswahl;
     bool InfotextAnzeigen = false;
     // The plain text of an info file by test name (without a leading "*").
     std::function<std::optional<QString>(const QString& untersuchung)> LiesInfotext;
@@ -47,6 +52,8 @@ struct VerlaufsSeite {
     QStringList Zeilen;
     QString Jahrestext;
     QString Untersuchung; // the charted test, without a leading "*"
+    QString Grund;        // set when the test cannot be charted: why, for the user; no page then
+    QString Dateiname;    // of the page in its folder
 };
 
 // The whole page text. Messages of the generator are appended to `meldungen`; a
@@ -57,7 +64,8 @@ VerlaufsSeite ErstelleVerlaufsseite(const VerlaufsseitenEingabe& eingabe, QList<
 // page there as Windows-1252 with CR LF, and puts "Chart.min.js" from the data root's
 // "scripts" folder beside it unless one is there already. Returns the page's path.
 // Messages (folder not created, script missing) and the generator's go to `meldungen`
-// in the order they arise. Throws VeltaroFehler when the page cannot be generated or
-// written; an existing page is then unchanged.
+// in the order they arise. A test that cannot be charted gives its reason as the one
+// message and an empty path: no folder and no page are written. Throws VeltaroFehler
+// when the page cannot be generated or written; an existing page is then unchanged.
 QString SchreibeVerlaufsseite(const VerlaufsseitenEingabe& eingabe, const QString& htmlAusgabeordner,
                               const QString& datenwurzel, QList<VerlaufsMeldung>& meldungen);

@@ -37,5 +37,16 @@ TEinstellDlg::TEinstellDlg(QWidget* eltern) : QDialog(eltern) {
     QPalette rot = Button1->palette();
     rot.setColor(QPalette::ButtonText, QColor(255, 0, 0));
     Button1->setPalette(rot);
+    // The captions in this font may be wider than designed: the check boxes and the
+    // dialog grow so that no caption is cut off.
+    int breite = width();
+    for (QCheckBox* feld : {NeuestesDatumLinksCheckBox, InfotextImBrowserAnzeigenCheckBox}) {
+        feld->resize(qMax(feld->width(), feld->sizeHint().width()), feld->height());
+        breite = qMax(breite, feld->x() + feld->width() + 16);
+    }
+    if (breite > width()) {
+        fest(this, breite, height());
+        OKBtn->move(breite - 16 - OKBtn->width(), OKBtn->y());
+    }
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -85,7 +85,8 @@ TVerlaufForm::TVerlaufForm(QWidget* eltern) : QDialog(eltern) {
                                                       ListBox2, OKBtn, Button2})
         w->setFont(schrift);
     for (QListWidget* liste : {ListBox1, ListBox2})
-        liste->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Several tests (with Ctrl and Shift) are charted together on one time axis.
+        liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0, 128, 128));
@@ -137,18 +138,27 @@ void TVerlaufForm::ListBox2Click() {
     ListeSieAufAusListbox2();
 }
 
-void TVerlaufForm::ListeSieAufAusListbox1() {
-    for (const QString& name : ausgewaehlt(ListBox1)) {
-        MarkierteZeileLabel->setText(name);
-        Memo1 = ZeilenDerUntersuchung(AuffaelligeZeilen, name);
+namespace {
+
+// The lines of every chosen test, sorted, each once.
+QStringList zeilenDerAuswahl(const TZeilenspeicher& speicher, const QStringList& namen, QLabel* markiert) {
+    TSortierteListe zeilen;
+    for (const QString& name : namen) {
+        markiert->setText(name);
+        for (const QString& zeile : ZeilenDerUntersuchung(speicher, name))
+            zeilen.Add(zeile);
     }
+    return zeilen.Eintraege();
+}
+
+} // namespace
+
+void TVerlaufForm::ListeSieAufAusListbox1() {
+    Memo1 = zeilenDerAuswahl(AuffaelligeZeilen, ausgewaehlt(ListBox1), MarkierteZeileLabel);
 }
 
 void TVerlaufForm::ListeSieAufAusListbox2() {
-    for (const QString& name : ausgewaehlt(ListBox2)) {
-        MarkierteZeileLabel->setText(name);
-        Memo1 = ZeilenDerUntersuchung(Memo2, name);
-    }
+    Memo1 = zeilenDerAuswahl(Memo2, ausgewaehlt(ListBox2), MarkierteZeileLabel);
 }
 
 QStringList TVerlaufForm::Auswahl() const {

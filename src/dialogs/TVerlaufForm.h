@@ -56,7 +56,7 @@ public:
     void ListeSieAufAusListbox2();
     void FormPaint();
     void Button2Click();
-    // The chosen item of the list clicked last (at most one).
+    // The chosen items of the list clicked last.
     QStringList Auswahl() const;
 
 signals:

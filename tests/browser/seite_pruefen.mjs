@@ -2,7 +2,7 @@
 //   node seite_pruefen.mjs <folder written by seiten_schreiben>
 // Exits with 1 and says why when a page is wrong.
 import { chromium } from 'playwright-core';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -58,6 +58,35 @@ async function farbeBei(page, wert, anteil) {
 function nahe(farbe, erwartet, was) {
   const abstand = Math.max(...farbe.map((k, i) => Math.abs(k - erwartet[i])));
   assert.ok(abstand <= 40, `${was}: Farbe ${farbe} statt ${erwartet}`);
+}
+
+// The value labels the page wrote (in the curve colour), with the box each one covers,
+// from a fresh drawing of the finished chart.
+async function beschriftungen(page) {
+  return page.evaluate(() => {
+    const c = Object.values(Chart.instances)[0];
+    window.veltaroBeschriftungen = [];
+    c.render({ duration: 0 });
+    return { liste: window.veltaroBeschriftungen, breite: c.width, hoehe: c.height };
+  });
+}
+
+// Per point, the colour of the bands right at it (the curve and its labels hidden).
+async function bandfarben(page, werte) {
+  return page.evaluate((werte) => {
+    const c = Object.values(Chart.instances)[0];
+    const xs = c.getDatasetMeta(0).data.map((p) => p._model.x);
+    c.getDatasetMeta(0).hidden = true;
+    c.options.animation.onComplete = null;
+    c.update(0);
+    const v = c.currentDevicePixelRatio || 1;
+    return werte.map((wert, i) => {
+      // A little inside the chart from the first point, to the left of every other.
+      const x = xs[i] + (i === 0 ? 3 : -3);
+      const y = c.scales['y-axis-0'].getPixelForValue(wert);
+      return Array.from(c.ctx.getImageData(Math.round(x * v), Math.round(y * v), 1, 1).data.slice(0, 3));
+    });
+  }, werte);
 }
 
 async function oeffne(context, relativ) {
@@ -123,6 +152,60 @@ const pruefungen = {
   },
 };
 
+// Pages whose every measured value must lie in the green band exactly when the range
+// rule judges it normal, and carry exactly one fully visible label per point.
+for (const { seite, punkte } of JSON.parse(readFileSync(join(ordner, 'baender.json'), 'utf8'))) {
+  pruefungen[seite] = async (page) => {
+    const d = await diagramm(page);
+    const werte = punkte.length === 1 ? [punkte[0].wert, punkte[0].wert] : punkte.map((p) => p.wert);
+    assert.deepEqual(d.datensaetze[0].data, werte);
+    const b = await beschriftungen(page);
+    assert.deepEqual(b.liste.map((l) => l.text), werte.map(String), 'Beschriftungen');
+    for (const l of b.liste) {
+      assert.ok(l.links >= 0 && l.rechts <= b.breite && l.oben >= 0 && l.unten <= b.hoehe,
+        `Beschriftung ${l.text} nicht ganz sichtbar: ${JSON.stringify(l)} in ${b.breite}x${b.hoehe}`);
+    }
+    assert.ok(d.min <= Math.min(...werte) && d.max >= Math.max(...werte), `Achse ${d.min}..${d.max}`);
+    await page.screenshot({ path: join(ordner, seite.replace(/[/ ]/g, '_') + '.png'), fullPage: true });
+    const farben = await bandfarben(page, werte);
+    farben.forEach((farbe, i) => {
+      const p = punkte[Math.min(i, punkte.length - 1)];
+      nahe(farbe, p.normal ? GRUEN : ROT, `${seite}: ${p.text} (${p.normal ? 'normal' : 'außerhalb'})`);
+    });
+  };
+}
+
+// Pages of several tests: every chart drawn, all on the same dates at the same places,
+// with gaps where a test was not measured.
+for (const { seite, beschriftungen: daten, diagramme } of JSON.parse(readFileSync(join(ordner, 'vergleiche.json'), 'utf8'))) {
+  pruefungen[seite] = async (page) => {
+    await page.waitForFunction((n) => window.Chart && Object.keys(Chart.instances).length === n, diagramme.length,
+      { timeout: 10000 });
+    await page.waitForFunction(() => Object.values(Chart.instances).every((c) => !c.animating)
+      && !Chart.animationService.animations.length, null, { timeout: 10000 });
+    await page.waitForTimeout(200);
+    const gezeichnet = await page.evaluate(() => Object.values(Chart.instances)
+      .sort((a, b) => a.canvas.id.localeCompare(b.canvas.id))
+      .map((c) => ({
+        id: c.canvas.id,
+        beschriftungen: c.data.labels,
+        werte: c.data.datasets[0].data,
+        xs: c.getDatasetMeta(0).data.map((p) => p._model.x),
+        oben: c.canvas.getBoundingClientRect().top,
+      })));
+    assert.equal(gezeichnet.length, diagramme.length);
+    gezeichnet.forEach((d, k) => {
+      assert.equal(d.id, `diagramm${k + 1}`);
+      assert.deepEqual(d.beschriftungen, daten, `${d.id}: Daten`);
+      assert.deepEqual(d.werte, diagramme[k], `${d.id}: Werte und Lücken`);
+      d.xs.forEach((x, i) => assert.ok(Math.abs(x - gezeichnet[0].xs[i]) < 1,
+        `${d.id}: ${daten[i]} bei x=${x} statt ${gezeichnet[0].xs[i]}`));
+      if (k > 0) assert.ok(d.oben > gezeichnet[k - 1].oben, 'untereinander');
+    });
+    await page.screenshot({ path: join(ordner, 'vergleich.png'), fullPage: true });
+  };
+}
+
 const profil = mkdtempSync(join(tmpdir(), 'veltaro-chromium-'));
 let fehlgeschlagen = 0;
 const context = await chromium.launchPersistentContext(profil, {
@@ -130,6 +213,18 @@ const context = await chromium.launchPersistentContext(profil, {
   headless: true,
   args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'],
+});
+// Records the value labels: drawn in the curve colour of the pages (the first run's navy).
+await context.addInitScript(() => {
+  const fillText = CanvasRenderingContext2D.prototype.fillText;
+  CanvasRenderingContext2D.prototype.fillText = function (text, x, y, ...rest) {
+    if (this.fillStyle === '#0000a0' && window.veltaroBeschriftungen) {
+      const m = this.measureText(String(text));
+      window.veltaroBeschriftungen.push({ text: String(text), links: x - m.width / 2, rechts: x + m.width / 2,
+        oben: y - m.actualBoundingBoxAscent, unten: y + m.actualBoundingBoxDescent });
+    }
+    return fillText.call(this, text, x, y, ...rest);
+  };
 });
 try {
   for (const [seite, pruefe] of Object.entries(pruefungen)) {

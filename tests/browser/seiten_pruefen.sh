@@ -7,5 +7,5 @@ quelle=$2
 ausgabe=$3
 rm -rf "$ausgabe"
 mkdir -p "$ausgabe"
-"$schreiber" "$ausgabe" "$quelle/node_modules/chart.js/dist/Chart.min.js"
+"$schreiber" "$ausgabe" "$quelle/node_modules/chart.js/dist/Chart.min.js" "$quelle/data/Veltaro-Beispiel"
 node "$quelle/tests/browser/seite_pruefen.mjs" "$ausgabe"

@@ -1,5 +1,7 @@
 #include "chart/Verlaufsdiagramm.h"
 #include "common/Testhilfen.h"
+#include "document/Dezimalzahl.h"
+#include "document/Referenzbereich.h"
 #include "platform/Fehler.h"
 
 #include <gtest/gtest.h>
@@ -66,12 +68,13 @@ const Achsenfall kAchsenfaelle[] = {
      "20,20",
      "0",
      "20"},
+    // The green band of a lower bound reaches the top of the axis.
     {"NurUntergrenzeMitObergrenzeAusTabelle",
      {zeile("01_02_2016", "75", "> 60"), zeile("01_05_2016", "80", "> 60")},
      false,
      "'01.02.2016','01.05.2016',",
      "75,80,",
-     "90,90",
+     "100,100",
      "60,60",
      "60,60",
      "20,20",
@@ -84,24 +87,24 @@ const Achsenfall kAchsenfaelle[] = {
      false,
      "'01.02.2016','01.05.2016',",
      "2.5,4,",
-     "3,3",
+     "6,6",
      "2,2",
      "2,2",
      "0,0",
      "6,6,",
      "0",
      "6"},
-    // The row runs the band step for the bound and again as a comma range; the
-    // surplus items of the band series are dropped.
+    // The row runs the band step for the bound and again as a comma range; each row
+    // keeps one band, red below the exact bound.
     {"NurUntergrenzeMitKomma",
      {zeile("01_02_2016", "5,0", "> 4,5"), zeile("01_05_2016", "6,0", "> 4,5")},
      false,
      "'01.02.2016','01.05.2016',",
      "5.0,6.0,",
-     "6,6",
+     "10,10",
      "4.5,4.5",
-     "4,4",
-     "0,0,0,0",
+     "4.5,4.5",
+     "0,0",
      "10,10,",
      "0",
      "10"},
@@ -112,7 +115,7 @@ const Achsenfall kAchsenfaelle[] = {
      "0.8,1.0,",
      "1.2,1.2",
      "0.5,0.5",
-     "0,0",
+     "0.5,0.5",
      "0,0",
      "4,4,",
      "0",
@@ -165,7 +168,8 @@ const Achsenfall kAchsenfaelle[] = {
      "32,32",
      "0",
      "32"},
-    // The first row in date order sets the red top; the axis comes down by 40, then 10.
+    // The first row in date order sets the red top; the axis comes down by 40, then 10,
+    // but not below the highest bound: every band is shown whole.
     {"NeuestesLinksOberkanteVonErsterZeile",
      {zeile("01_02_2016", "14,0", "12-16"), zeile("01_05_2016", "20", "10-40")},
      true,
@@ -177,7 +181,7 @@ const Achsenfall kAchsenfaelle[] = {
      "0,0",
      "80,80,",
      "0",
-     "30"},
+     "40"},
     {"AeltestesLinks",
      {zeile("01_05_2016", "20", "10-40"), zeile("01_02_2016", "14,0", "12-16")},
      false,
@@ -189,7 +193,7 @@ const Achsenfall kAchsenfaelle[] = {
      "0,0",
      "30,30,",
      "0",
-     "30"},
+     "40"},
     {"QuelleOhneDatumOhneBeschriftung",
      {QStringLiteral("Nutzer\tHämoglobin\tWert=14,0\tEinheit=g/dl\tRef.=12-16"),
       zeile("01_05_2016", "15,5", "12-16")},
@@ -227,83 +231,173 @@ TEST(Verlaufsdiagramm, WeiteresDiagrammOhneKonfigurationsanfang) {
     EXPECT_TRUE(d.Konfigurationszeilen.first().startsWith(QStringLiteral("labels:  [")));
 }
 
-struct Fehlerfall {
+// A number of the page's script ("3.5") as a scaled value.
+qint64 skriptwert(const QString& text) {
+    return *dezimalzahl::skaliert(QString(text).replace(u'.', u','));
+}
+
+struct Bandfall {
     const char* name;
-    QStringList zeilen;
-    QList<VerlaufsMeldung> meldungen;
-    QString fehler; // empty: no error, and no chart part
+    QList<std::pair<QString, QString>> werte; // value and range, one examination a month
+    QStringList unten, oben;                  // the band of each examination; "Achse": the axis top
 };
 
-void PrintTo(const Fehlerfall& f, std::ostream* os) {
+void PrintTo(const Bandfall& f, std::ostream* os) {
     *os << f.name;
 }
 
-class Fehler : public ::testing::TestWithParam<Fehlerfall> {};
+class Baender : public ::testing::TestWithParam<Bandfall> {};
 
-TEST_P(Fehler, MeldungenInReihenfolgeDannLaufzeitfehler) {
-    const Fehlerfall& f = GetParam();
+// Every value that the range rule judges normal lies in the green band at its date, and
+// every other value outside it; the bands are the ranges' exact bounds.
+TEST_P(Baender, WerteImGruenenBandGenauWennNormal) {
+    const Bandfall& f = GetParam();
+    QStringList zeilen;
+    int monat = 1;
+    for (const auto& [wert, bereich] : f.werte)
+        zeilen << zeile(QStringLiteral("15_%1_2016").arg(monat++, 2, 10, QLatin1Char('0')), wert, bereich, "Wert", "E");
     QList<VerlaufsMeldung> meldungen;
-    QString fehler;
-    VerlaufsDiagramm d;
-    try {
-        d = ErzeugeVerlaufsdiagramm(f.zeilen, {}, meldungen);
-    } catch (const VeltaroFehler& e) {
-        fehler = e.meldung();
-    }
-    EXPECT_EQ(fehler, f.fehler);
-    EXPECT_EQ(meldungen, f.meldungen);
-    if (f.fehler.isEmpty()) {
-        EXPECT_FALSE(d.Erzeugt);
-        EXPECT_TRUE(d.Kopfzeilen.isEmpty());
-        EXPECT_TRUE(d.Konfigurationszeilen.isEmpty());
+    const VerlaufsDiagramm d = ErzeugeVerlaufsdiagramm(zeilen, {}, meldungen);
+    EXPECT_TRUE(meldungen.isEmpty());
+    ASSERT_TRUE(d.Erzeugt);
+    EXPECT_TRUE(d.OhneBandHinweis.isEmpty()) << d.OhneBandHinweis.toStdString();
+    const qsizetype n = f.werte.size();
+    const QStringList hoch = d.Hoch.split(u','), nieder = d.Nieder.split(u','), rotNieder = d.RotNieder.split(u',');
+    ASSERT_EQ(hoch.size(), n == 1 ? 2 : n);
+    ASSERT_EQ(nieder.size(), hoch.size());
+    ASSERT_EQ(rotNieder.size(), hoch.size());
+    const qint64 achseUnten = skriptwert(d.Unten), achseOben = skriptwert(d.Oben);
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto& [wert, bereich] = f.werte[i];
+        SCOPED_TRACE(wert.toStdString() + " gegen " + bereich.toStdString());
+        EXPECT_EQ(nieder[i], f.unten[i]);
+        EXPECT_EQ(rotNieder[i], f.unten[i]); // red up to the very bound
+        EXPECT_EQ(hoch[i], f.oben[i] == "Achse" ? d.Oben : f.oben[i]);
+        const qint64 v = *dezimalzahl::skaliert(wert);
+        const bool imGruenen = skriptwert(nieder[i]) <= v && v <= skriptwert(hoch[i]);
+        EXPECT_EQ(imGruenen, IstWertNormal(wert, bereich));
+        // The axis shows the value and the whole band.
+        EXPECT_LE(achseUnten, v);
+        EXPECT_GE(achseOben, v);
+        EXPECT_LT(achseUnten, skriptwert(nieder[i]) + (skriptwert(nieder[i]) < 0 ? 0 : 1));
+        EXPECT_LE(skriptwert(hoch[i]), achseOben);
     }
 }
 
-const QString kFalsch = QStringLiteral(" Falsche Eingabe im Referenzbereich: ");
-
-const Fehlerfall kFehlerfaelle[] = {
-    {"StrichBereichObergrenze",
-     {zeile("01_02_2016", "14", "12-abc")},
-     {{Art::Information, "(5_)" + kFalsch + "abc"}},
-     u"'abc' ist kein gültiger Gleitkommawert"_qs},
-    {"StrichBereichUntergrenze",
-     {zeile("01_02_2016", "14", "abc-16")},
-     {{Art::Information, "(4_)" + kFalsch + "abc"}},
-     u"'abc' ist kein gültiger Gleitkommawert"_qs},
-    {"KommaBereichUntergrenze",
-     {zeile("01_02_2016", "14", "x-1,0")},
-     {{Art::Information, "(2_)" + kFalsch + "x"}},
-     u"'x' ist kein gültiger Gleitkommawert"_qs},
-    {"KommaBereichObergrenze",
-     {zeile("01_02_2016", "14", "1,0-x")},
-     {{Art::Information, "(3_)" + kFalsch + "x"}},
-     u"'x' ist kein gültiger Gleitkommawert"_qs},
-    {"EinfacherBereichOhneZahl",
-     {zeile("01_02_2016", "1", "negativ")},
-     {{Art::Information, "(7_)" + kFalsch}, {Art::Information, "(8_)" + kFalsch}},
-     u"'' ist kein gültiger Gleitkommawert"_qs},
-    {"UntergrenzeKeineZahl",
-     {zeile("01_02_2016", "14", "> abc")},
-     {},
-     u"'abc' ist kein gültiger Gleitkommawert"_qs},
-    {"MesswertKeineZahl",
-     {zeile("01_02_2016", "?", "12-16")},
-     {},
-     u"'?' ist kein gültiger Gleitkommawert"_qs},
-    {"TiterwertKeineZahl",
-     {zeile("01_02_2016", "1:80", "1:80")},
-     {},
-     u"'1:80' ist kein gültiger Gleitkommawert"_qs},
-    {"DatumUnlesbar",
-     {zeile("xx_02_2016", "14", "12-16"), zeile("01_05_2016", "15", "12-16")},
-     {},
-     u"'xx.02.2016' ist kein gültiges Datum"_qs},
-    {"NegativeUntergrenze", {zeile("01_02_2016", "1", "-2-5")}, {{Art::Hinweis, "isMinusYMin"}}, {}},
-    {"NegativPositiv", {zeile("01_02_2016", "-1", "negativ")}, {{Art::Hinweis, "isNegativ_positiv"}}, {}},
+const Bandfall kBandfaelle[] = {
+    {"StrichBereich", {{"11", "  12 - 16"}, {"14", "  12 - 16"}, {"17", "  12 - 16"}}, {"12", "12", "12"},
+     {"16", "16", "16"}},
+    {"BisBereich", {{"134", "  135 bis 145"}, {"140", "  135 bis 145"}, {"146", "  135 bis 145"}},
+     {"135", "135", "135"}, {"145", "145", "145"}},
+    {"Obergrenze", {{"3", "  < 5"}, {"5", "  <= 5"}, {"5,0001", "  < 5"}, {"12", "  <5"}}, {"0", "0", "0", "0"},
+     {"5", "5", "5", "5"}},
+    {"Untergrenze", {{"44", "  > 40"}, {"39", "  > 40"}, {"52", "  >= 40"}}, {"40", "40", "40"},
+     {"Achse", "Achse", "Achse"}},
+    {"UntergrenzeMitTabellenobergrenze", {{"79", "  > 60"}, {"91", "  > 60"}, {"59", "  > 60"}}, {"60", "60", "60"},
+     {"Achse", "Achse", "Achse"}},
+    {"UntergrenzeDezimal", {{"8,1", "  > 3,9"}, {"3,8", "  > 3,9"}, {"3,9", "  >= 3,9"}}, {"3.9", "3.9", "3.9"},
+     {"Achse", "Achse", "Achse"}},
+    {"DezimaleGrenzen", {{"3,2", "  3,5 - 5,1"}, {"3,5", "  3,5 - 5,1"}, {"5,1", "  3,5 - 5,1"}, {"5,2", "  3,5 - 5,1"}},
+     {"3.5", "3.5", "3.5", "3.5"}, {"5.1", "5.1", "5.1", "5.1"}},
+    {"DezimaleGrenzenHaemoglobin", {{"13,4", "  13,5 - 17,5"}, {"12,0", "  13,5 - 17,5"}, {"15,0", "  13,5 - 17,5"}},
+     {"13.5", "13.5", "13.5"}, {"17.5", "17.5", "17.5"}},
+    {"NegativeUntergrenze", {{"1,5", "  -2 - +3"}, {"-3,1", "  -2 - +3"}, {"-1", "  -2 bis +3"}, {"4", "  -2 - +3"}},
+     {"-2", "-2", "-2", "-2"}, {"3", "3", "3", "3"}},
+    {"NegativeBeideGrenzen", {{"-3", "  -5 - -1"}, {"-6", "  -5 - -1"}}, {"-5", "-5"}, {"-1", "-1"}},
+    {"WechselndeBereiche", {{"15,5", "  12 - 16"}, {"15,5", "  11 - 15"}, {"11,5", "  11 - 15"}, {"11,5", "  12 - 16"}},
+     {"12", "11", "11", "12"}, {"16", "15", "15", "16"}},
+    {"WechselndeFormen", {{"4", "  < 5"}, {"4", "  > 4,5"}, {"4", "  3 - 6"}}, {"0", "4.5", "3"}, {"5", "Achse", "6"}},
+    {"EinWert", {{"14,0", "  12 - 16"}}, {"12", "12"}, {"16", "16"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Verlauf, Fehler, ::testing::ValuesIn(kFehlerfaelle),
+INSTANTIATE_TEST_SUITE_P(Verlauf, Baender, ::testing::ValuesIn(kBandfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Only the measured points carry labels: the script writes the values of the first
+// dataset, whatever they equal, and nothing of the bands.
+TEST(Verlaufsdiagramm, NurMesspunkteBeschriftet) {
+    QList<VerlaufsMeldung> meldungen;
+    const VerlaufsDiagramm d = ErzeugeVerlaufsdiagramm(
+        {zeile("01_02_2016", "12,0", "13,5 - 17,5"), zeile("01_05_2016", "20", "13,5 - 17,5")}, {}, meldungen);
+    const QString kopf = d.Kopfzeilen.join(u'\n');
+    EXPECT_TRUE(kopf.contains("[context.data.datasets[0]].forEach(function (dataset)"));
+    EXPECT_FALSE(kopf.contains("if (dataset.data[i]=="));
+}
+
+struct Ohnebandfall {
+    const char* name;
+    QStringList zeilen;
+    QString bereich; // named in the note
+};
+
+void PrintTo(const Ohnebandfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class OhneBand : public ::testing::TestWithParam<Ohnebandfall> {};
+
+// Numbers against a range that gives no band: the values are drawn, no band, a note why;
+// no developer's message and no runtime error.
+TEST_P(OhneBand, WerteOhneBaenderMitHinweis) {
+    const Ohnebandfall& f = GetParam();
+    QList<VerlaufsMeldung> meldungen;
+    const VerlaufsDiagramm d = ErzeugeVerlaufsdiagramm(f.zeilen, {}, meldungen);
+    EXPECT_TRUE(meldungen.isEmpty());
+    ASSERT_TRUE(d.Erzeugt);
+    EXPECT_TRUE(d.Grund.isEmpty());
+    EXPECT_EQ(d.OhneBandHinweis, u"Ohne Referenzbereich gezeichnet: Der Referenzbereich „"_qs + f.bereich +
+                                     u"“ lässt sich nicht als Band darstellen."_qs);
+    for (const QString& reihe : {d.Hoch, d.Nieder, d.RotNieder, d.RotUnten, d.RotOben})
+        EXPECT_TRUE(reihe.isEmpty()) << reihe.toStdString();
+    const QString seite = (d.Kopfzeilen + d.Konfigurationszeilen).join(u'\n');
+    EXPECT_EQ(seite.count("data: [] , },"), 5);
+    EXPECT_TRUE(d.Konfigurationszeilen.last().startsWith("<br>Ohne Referenzbereich gezeichnet: "));
+    for (const QString& z : f.zeilen) {
+        const qint64 v = *dezimalzahl::skaliert(ZerlegeVerlaufseintrag(z).Messwert);
+        EXPECT_LE(skriptwert(d.Unten), v);
+        EXPECT_GE(skriptwert(d.Oben), v);
+    }
+}
+
+const Ohnebandfall kOhnebandfaelle[] = {
+    {"ObergrenzeKeineZahl", {zeile("01_02_2016", "14", "12-abc")}, "12-abc"},
+    {"UntergrenzeKeineZahl", {zeile("01_02_2016", "14", "abc-16")}, "abc-16"},
+    {"KommaUntergrenzeKeineZahl", {zeile("01_02_2016", "14", "x-1,0")}, "x-1,0"},
+    {"KommaObergrenzeKeineZahl", {zeile("01_02_2016", "14", "1,0-x")}, "1,0-x"},
+    {"Qualitativ", {zeile("01_02_2016", "1", "negativ"), zeile("01_05_2016", "-1", "negativ")}, "negativ"},
+    {"NurUntergrenzeKeineZahl", {zeile("01_02_2016", "14", "> abc")}, "> abc"},
+    {"Titerbereich", {zeile("01_02_2016", "40", "  < 1:80"), zeile("01_05_2016", "200", "  < 1:80")}, "< 1:80"},
+    {"OhneBereich", {zeile("01_02_2016", "14", ""), zeile("01_05_2016", "15", "  ")}, ""},
+    {"NurEineZahl", {zeile("01_02_2016", "14", "  12-16"), zeile("01_05_2016", "15", "  16")}, "16"},
+    // The rule compares no value without a minus sign with such a range; a band would contradict it.
+    {"NegativOhnePlus", {zeile("01_02_2016", "7", "  -5 - 5")}, "-5 - 5"},
+    {"NegativeWerte", {zeile("01_02_2016", "-12", "  < 5")}, "< 5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Verlauf, OhneBand, ::testing::ValuesIn(kOhnebandfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Values that are no numbers give no chart, and the reason in the user's words; an
+// unreadable date is still a runtime error.
+TEST(Verlaufsdiagramm, WerteOhneZahlGebenKeinDiagramm) {
+    QList<VerlaufsMeldung> meldungen;
+    const VerlaufsDiagramm d = ErzeugeVerlaufsdiagramm(
+        {zeile("01_02_2016", "1:80", "1:80", "ANA", ""), zeile("01_05_2016", "1:40", "1:80", "ANA", "")}, {},
+        meldungen);
+    EXPECT_FALSE(d.Erzeugt);
+    EXPECT_TRUE(d.Kopfzeilen.isEmpty());
+    EXPECT_TRUE(d.Konfigurationszeilen.isEmpty());
+    EXPECT_EQ(d.Grund, u"Für „ANA“ kann kein Verlaufsdiagramm gezeichnet werden: Die Werte sind keine Zahlen (zum "
+                       u"Beispiel „1:80“) und lassen sich nicht als Linie zeichnen."_qs);
+    EXPECT_TRUE(meldungen.isEmpty());
+    try {
+        ErzeugeVerlaufsdiagramm({zeile("xx_02_2016", "14", "12-16"), zeile("01_05_2016", "15", "12-16")}, {},
+                                meldungen);
+        FAIL();
+    } catch (const VeltaroFehler& e) {
+        EXPECT_EQ(e.meldung(), u"'xx.02.2016' ist kein gültiges Datum"_qs);
+    }
+}
 
 // Numbers far beyond any lab value (a mistyped exponent) are held at the ends of the
 // range; the axis arithmetic must neither overflow nor fail.
@@ -316,8 +410,8 @@ TEST(Verlaufsdiagramm, RiesigeZahlenGebenEinDiagramm) {
     EXPECT_EQ(meldungen, QList<VerlaufsMeldung>{});
     ASSERT_TRUE(d.Erzeugt);
     EXPECT_EQ(d.Oben, "922337203685477.5807");
-    EXPECT_EQ(d.Unten, "0");
-    EXPECT_EQ(d.Hoch, "2,2,922337203685477.5807");
+    EXPECT_EQ(d.Unten, "-922337203685477.5807");
+    EXPECT_EQ(d.Hoch, "2,922337203685477.5807,922337203685477.5807");
     EXPECT_EQ(d.RotOben, "922337203685477.5807,922337203685477.5807,922337203685477.5807");
 }
 

@@ -69,7 +69,6 @@ TEST_F(Katalog, ListenZeilenUndMeldungen) {
               (QStringList{
                   u"Nutzer_01_02_2016\tEisen\tWert=200\tEinheit=µg/dl\tRef.=  60 - 160"_qs,
                   u"Nutzer_01_05_2016\tHämoglobin\tWert=17\tEinheit=g/dl\tRef.=  12 - 16"_qs,
-                  u"Nutzer_01_05_2016\tEisenbindungskapazität\tWert=300\tEinheit=µg/dl\tRef.=  250 - 450"_qs,
                   u"Nutzer_01_09_2017\tEisen\tWert=100\tEinheit=µg/dl\tRef.=  60 - 160"_qs,
                   u"Nutzer_01_02_2016\tHämoglobin\tWert=14,0\tEinheit=g/dl\tRef.=  12 - 16"_qs,
                   u"Nutzer_01_09_2017\tHämoglobin\tWert=15,5\tEinheit=g/dl\tRef.=  12 - 16"_qs}));
@@ -84,8 +83,55 @@ TEST_F(Katalog, ListenZeilenUndMeldungen) {
               (QStringList{u"Nutzer_01_02_2016\tHämoglobin\tWert=14,0\tEinheit=g/dl\tRef.=  12 - 16"_qs,
                            u"Nutzer_01_05_2016\tHämoglobin\tWert=17\tEinheit=g/dl\tRef.=  12 - 16"_qs,
                            u"Nutzer_01_09_2017\tHämoglobin\tWert=15,5\tEinheit=g/dl\tRef.=  12 - 16"_qs}));
-    // A name contained in another's collects both.
-    EXPECT_EQ(ZeilenDerUntersuchung(k.AlleWerte, "Eisen").size(), 3);
+    // A name contained in another's collects only its own lines.
+    EXPECT_EQ(ZeilenDerUntersuchung(k.AlleWerte, "Eisen"),
+              (QStringList{u"Nutzer_01_02_2016\tEisen\tWert=200\tEinheit=µg/dl\tRef.=  60 - 160"_qs,
+                           u"Nutzer_01_09_2017\tEisen\tWert=100\tEinheit=µg/dl\tRef.=  60 - 160"_qs}));
+}
+
+// A line belongs to the chosen test when its test name is the chosen name; the info mark
+// "*" counts on neither side.
+TEST(Untersuchung, ZeileGehoertNurZurGleichnamigenUntersuchung) {
+    const auto z = [](const QString& name, const QString& einheit = "%", const QString& bereich = "  1 - 2") {
+        return Verlaufseintrag(u"Nutzer_01_02_2016", name, u"3", einheit, bereich);
+    };
+    struct Fall {
+        QString zeile, gewaehlt;
+        bool gehoert;
+    };
+    const Fall faelle[] = {
+        {z("Transferrin"), "Transferrin", true},
+        {z(u"Transferrinsättigung"_qs), "Transferrin", false},
+        {z("Eisen"), "Eisen", true},
+        {z(u"Eisenbindungskapazität"_qs), "Eisen", false},
+        {z("*Ferritin"), "Ferritin", true},
+        {z("Ferritin"), "*Ferritin", true},
+        {z("*Ferritin"), "*Ferritin", true},
+        {z("Ferritin"), "ferritin", false},
+        {z("Natrium", "Kalium"), "Kalium", false}, // the name elsewhere in the line
+        {z("Natrium", "mmol/l", "Kalium"), "Kalium", false},
+        {z("Kalium"), "*", false},
+        {"ohne Tabulator Kalium", "Kalium", false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(GehoertZurUntersuchung(f.zeile, f.gewaehlt), f.gehoert)
+            << f.zeile.toStdString() << " / " << f.gewaehlt.toStdString();
+}
+
+// Both spellings of a test in the lists chart its values together, from either list.
+TEST_F(Katalog, InfomarkeZaehltNichtBeimSammeln) {
+    schreib(ordner + "/2017/Nutzer_01_10_2017.tab",
+            tabelle(u"*Ferritin  Wert=20  Einheit=ng/ml  Ref.=  30 - 400\r\n"_qs));
+    schreib(ordner + "/2017/Nutzer_01_11_2017.tab",
+            tabelle(u"Ferritin  Wert=50  Einheit=ng/ml  Ref.=  30 - 400\r\n"_qs));
+    const TVerlaufsKatalog k =
+        ErstelleVerlaufskatalog({ordner + "/2017/Nutzer_01_10_2017.tab", ordner + "/2017/Nutzer_01_11_2017.tab"},
+                                "Nutzer");
+    EXPECT_EQ(k.AuffaelligeUntersuchungen, QStringList{"*Ferritin"});
+    const QStringList beide{u"Nutzer_01_10_2017\t*Ferritin\tWert=20\tEinheit=ng/ml\tRef.=  30 - 400"_qs,
+                            u"Nutzer_01_11_2017\tFerritin\tWert=50\tEinheit=ng/ml\tRef.=  30 - 400"_qs};
+    EXPECT_EQ(ZeilenDerUntersuchung(k.AuffaelligeZeilen, "*Ferritin"), beide);
+    EXPECT_EQ(ZeilenDerUntersuchung(k.AlleWerte, "Ferritin"), beide);
 }
 
 TEST_F(Katalog, UnlesbareDateiBeendetDenAufbau) {

@@ -3,10 +3,12 @@
 #include "platform/Fehler.h"
 
 #include "platform/Dateien.h"
+#include "platform/Textkodierung.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,17 +73,53 @@ TEST_F(Seite, FehlendesChartJsWirdGemeldetSeiteTrotzdemGeschrieben) {
                                                                  "Ordner:\"2016\" kopiert werden! "}}));
 }
 
-TEST_F(Seite, UmwandlungsfehlerSchreibtKeineSeite) {
-    schreib(ausgabe + "/Nutzer-2016/Nutzer.html", "alt");
-    QStringList zeilen = kHaemoglobin;
-    zeilen[1] = zeile("01_05_2016", "?", "12-16");
-    try {
-        SchreibeVerlaufsseite(eingabe(zeilen), ausgabe, wurzel, meldungen);
-        FAIL();
-    } catch (const VeltaroFehler& e) {
-        EXPECT_EQ(e.meldung(), u"'?' ist kein gültiger Gleitkommawert"_qs);
+// Values that are no numbers cannot be drawn: one message in the user's words, and no
+// folder or page is written (an earlier page stays as it was).
+TEST_F(Seite, NichtZeichenbareWerteSchreibenNichts) {
+    struct Fall {
+        const char* name;
+        QStringList zeilen;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"Titer",
+         {zeile("01_02_2016", "1:40", "  < 1:80", "ANA", ""), zeile("01_05_2016", "1:160", "  < 1:80", "ANA", "")},
+         u"Für „ANA“ kann kein Verlaufsdiagramm gezeichnet werden: Die Werte sind keine Zahlen (zum Beispiel "
+         u"„1:40“) und lassen sich nicht als Linie zeichnen."_qs},
+        {"Teststreifen",
+         {zeile("01_02_2016", "+", "  negativ", "U-Blut", ""), zeile("01_05_2016", "negativ", "  negativ", "U-Blut", "")},
+         u"Für „U-Blut“ kann kein Verlaufsdiagramm gezeichnet werden: Die Werte sind keine Zahlen (zum Beispiel "
+         u"„+“) und lassen sich nicht als Linie zeichnen."_qs},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(ausgabe).removeRecursively();
+        meldungen.clear();
+        const QString name = ZerlegeVerlaufseintrag(f.zeilen.first()).Untersuchung;
+        EXPECT_EQ(SchreibeVerlaufsseite(eingabe(f.zeilen, name), ausgabe, wurzel, meldungen), QString());
+        EXPECT_EQ(meldungen, (QList<VerlaufsMeldung>{{VerlaufsMeldung::Art::Hinweis, f.meldung}}));
+        EXPECT_FALSE(QFileInfo::exists(ausgabe));
     }
+    schreib(ausgabe + "/Nutzer-2016/Nutzer.html", "alt");
+    meldungen.clear();
+    SchreibeVerlaufsseite(eingabe(faelle[0].zeilen, "ANA"), ausgabe, wurzel, meldungen);
     EXPECT_EQ(lies(ausgabe + "/Nutzer-2016/Nutzer.html"), "alt");
+}
+
+// Numbers against ranges that cannot be drawn as a band: the line without bands, and a note why.
+TEST_F(Seite, ZahlenOhneZeichenbarenBereichOhneBaender) {
+    const QStringList zeilen{zeile("01_02_2016", "40", "  < 1:80", "Borrelien-AK", "U/ml"),
+                             zeile("01_05_2016", "120", "  < 1:80", "Borrelien-AK", "U/ml")};
+    const QString pfad = SchreibeVerlaufsseite(eingabe(zeilen, "Borrelien-AK"), ausgabe, wurzel, meldungen);
+    EXPECT_TRUE(meldungen.isEmpty());
+    const QStringList seite = QString::fromLatin1(lies(pfad)).split("\r\n");
+    EXPECT_TRUE(seite.contains("data: [40,120,] , },  {label: 'Rot 1 weniger wie Referenzbereich: nieder',steppedLine: "
+                               "'middle',backgroundColor:'#ED1761',borderColor:'#ED1761', borderWidth: 1,fill: "
+                               "'start', pointRadius: 0.1,pointHoverRadius: 0.1,"));
+    EXPECT_EQ(seite.count("data: [] , },"), 5);
+    EXPECT_TRUE(seite.contains(QString::fromLatin1(textkodierung::nachWindows1252OderFehler(
+        u"<br>Ohne Referenzbereich gezeichnet: Der Referenzbereich „&lt; 1:80“ lässt sich nicht als Band "
+        u"darstellen."_qs, "x"))));
 }
 
 TEST_F(Seite, FehlschlagendesSchreibenLaesstAlteSeiteUndMeldetKopie) {
@@ -144,8 +182,94 @@ TEST(Verlaufsseite, EinzelnerMesswert) {
     EXPECT_TRUE(s.Zeilen.contains("labels:  ['01.02.2016','01.02.2016',], datasets: [{label: 'g/dl',"));
     EXPECT_TRUE(
         s.Zeilen.contains("data: [14.0,14.0,] , },  {label: 'Rot 1 weniger wie Referenzbereich: "
-                          "nieder',steppedLine: true,backgroundColor:'#ED1761',borderColor:'#ED1761', "
-                          "borderWidth: 1,fill: true, pointRadius: 0.1,pointHoverRadius: 0.1,"));
+                          "nieder',steppedLine: 'middle',backgroundColor:'#ED1761',borderColor:'#ED1761', "
+                          "borderWidth: 1,fill: 'start', pointRadius: 0.1,pointHoverRadius: 0.1,"));
+}
+
+// The chart of a test holds its own values only, not those of a test whose name begins
+// the same way; "*Ferritin" and "Ferritin" are one test.
+TEST(Verlaufsseite, NurDieGewaehlteUntersuchung) {
+    const QString saettigung = u"Transferrinsättigung"_qs;
+    QList<VerlaufsMeldung> meldungen;
+    const VerlaufsSeite s = ErstelleVerlaufsseite(
+        eingabe({zeile("01_02_2016", "2,5", "2,0 - 3,6", "Transferrin", "g/l"),
+                 zeile("01_03_2016", "30", "16 - 45", saettigung, "%"),
+                 zeile("01_05_2016", "2,8", "2,0 - 3,6", "Transferrin", "g/l"),
+                 zeile("01_06_2016", "25", "16 - 45", saettigung, "%")},
+                "Transferrin"),
+        meldungen);
+    EXPECT_TRUE(s.Zeilen.contains("labels:  ['01.02.2016','01.05.2016',], datasets: [{label: 'g/l',"));
+    const VerlaufsSeite f = ErstelleVerlaufsseite(
+        eingabe({zeile("01_02_2016", "20", "30 - 400", "*Ferritin", "ng/ml"),
+                 zeile("01_05_2016", "50", "30 - 400", "Ferritin", "ng/ml")},
+                "Ferritin"),
+        meldungen);
+    EXPECT_TRUE(f.Zeilen.contains("labels:  ['01.02.2016','01.05.2016',], datasets: [{label: 'ng/ml',"));
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// Several tests on one page: a chart each, on the dates of all of them; where a test was
+// not measured its line has a gap, its bands go on.
+TEST_F(Seite, MehrereUntersuchungenAufEinerZeitachse) {
+    const QStringList zeilen{zeile("01_02_2016", "14", "12 - 16", "A", "g/dl"),
+                             zeile("01_03_2016", "15", "12 - 16", "A", "g/dl"),
+                             zeile("01_05_2016", "13", "11 - 15", "A", "g/dl"),
+                             zeile("01_03_2016", "30", "10 - 50", "B", "%"),
+                             zeile("01_09_2016", "60", "10 - 50", "B", "%"),
+                             zeile("01_02_2016", "2,5", "< 5", "C", "mg/l"),
+                             zeile("01_09_2016", "7", "< 5", "C", "mg/l")};
+    VerlaufsseitenEingabe e = eingabe(zeilen, "A");
+    e.Auswahl = {"A", "B", "C"};
+    const QString pfad = SchreibeVerlaufsseite(e, ausgabe, wurzel, meldungen);
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(pfad, ausgabe + "/Nutzer-2016/Nutzer - Vergleich A, B, C.html");
+    EXPECT_FALSE(QFileInfo::exists(ausgabe + "/Nutzer-2016/Nutzer.html"));
+    const QStringList seite = QString::fromLatin1(lies(pfad)).split("\r\n");
+    const QString achse = "labels:  ['01.02.2016','01.03.2016','01.05.2016','01.09.2016',], datasets: [{label: '";
+    EXPECT_EQ(seite.filter("labels:  [").size(), 3);
+    EXPECT_TRUE(seite.contains(achse + "g/dl',"));
+    EXPECT_TRUE(seite.contains(achse + "%',"));
+    EXPECT_TRUE(seite.contains(achse + "mg/l',"));
+    const auto datenMit = [&seite](const QString& anfang) {
+        return seite.filter(QRegularExpression("^data: \\[" + QRegularExpression::escape(anfang))).size();
+    };
+    EXPECT_EQ(datenMit("14,15,13,null,] , },  {label: 'Rot 1"), 1);
+    EXPECT_EQ(datenMit("null,30,null,60,] , },  {label: 'Rot 1"), 1);
+    EXPECT_EQ(datenMit("2.5,null,null,7,] , },  {label: 'Rot 1"), 1);
+    // The bands: at a date without a value the nearest earlier examination's range.
+    EXPECT_EQ(datenMit("16,16,15,15] , },"), 1);
+    EXPECT_EQ(datenMit("50,50,50,50] , },"), 1);
+    // One chart each, each started once the page has loaded.
+    for (const char* id : {"diagramm1", "diagramm2", "diagramm3"}) {
+        EXPECT_EQ(seite.filter(QStringLiteral("<canvas id=\"%1\">").arg(id)).size(), 1) << id;
+        EXPECT_EQ(seite.filter(QStringLiteral("[{id: '%1'").arg(id)).size(), 1) << id;
+    }
+    EXPECT_EQ(seite.filter("window.onload").size(), 0);
+    EXPECT_EQ(seite[1], "<center><b><u>Blutbildverlauf  von Nutzer </b></u>");
+    EXPECT_EQ(seite[2], "<br>A, B, C");
+}
+
+// One test chosen: the page of that test, as it has always been; "*Ferritin" with
+// "Ferritin" is one test too. More than six: a message, nothing written.
+TEST_F(Seite, EineUntersuchungUnveraendertZuVieleGemeldet) {
+    VerlaufsseitenEingabe e = eingabe(kHaemoglobin);
+    e.Auswahl = {u"Hämoglobin"_qs, u"*Hämoglobin"_qs};
+    const QString pfad = SchreibeVerlaufsseite(e, ausgabe, wurzel, meldungen);
+    EXPECT_EQ(pfad, ausgabe + "/Nutzer-2016/Nutzer.html");
+    EXPECT_EQ(lies(pfad), lies(testhilfen::fixture("chart/Haemoglobin.html")));
+
+    QDir(ausgabe).removeRecursively();
+    e.Auswahl = {"A", "B", "C", "D", "E", "F", "G"};
+    EXPECT_EQ(SchreibeVerlaufsseite(e, ausgabe, wurzel, meldungen), QString());
+    EXPECT_EQ(meldungen, (QList<VerlaufsMeldung>{{VerlaufsMeldung::Art::Hinweis,
+                                                  u"Bitte wählen Sie für ein gemeinsames Verlaufsdiagramm höchstens "
+                                                  u"6 Untersuchungen aus."_qs}}));
+    EXPECT_FALSE(QFileInfo::exists(ausgabe));
+}
+
+TEST(Ausgabe, VergleichsseiteHatEigenenNamen) {
+    EXPECT_EQ(Vergleichsdateiname("Nutzer", {"*Ferritin", "Eisen", "pH/Wert"}),
+              "Nutzer - Vergleich Ferritin, Eisen, pH-Wert.html");
 }
 
 TEST(Verlaufsseite, NichtsGewaehlt) {
@@ -228,7 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
         Infofall{"Aus", QStringLiteral("Ferritin ist ..."), false, ""},
         Infofall{"OhneDatei", std::nullopt, true, "Keine Information vorhanden zu:  Ferritin<br>"},
         Infofall{"NameUndTrennlinie", QStringLiteral("Ferritin\r\n----\r\nSpeichereisen & Ferritin"), true,
-                 "Ferritin<br>\r\n----\r<br></center></center>\nSpeichereisen &amp; Ferritin"}),
+                 "Ferritin<br>\r\n----\r<br></center></center>\nSpeichereisen &amp; Ferritin"},
+        // Every line break of the text is one on the page too.
+        Infofall{"Absaetze", QStringLiteral("Ferritin \u2013 Speichereisen\r\n\r\nEin Absatz.\r\nNoch einer."), true,
+                 "Ferritin<br> \u2013 Speichereisen<br>\r\n<br>\r\nEin Absatz.<br>\r\nNoch einer."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Diagrammgroesse, BreiteUndSeitenverhaeltnisNachJahren) {

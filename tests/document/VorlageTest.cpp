@@ -1,6 +1,12 @@
 #include "document/Vorlage.h"
 #include "common/Testhilfen.h"
 
+#include "document/TabellenDokument.h"
+#include "platform/Textkodierung.h"
+#include "platform/Textzeilen.h"
+
+#include <QDirIterator>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +63,33 @@ TEST(Vorlage, ZeilenKommenAbDerPositionHintereinanderInDieAnsicht) {
     EXPECT_EQ(FuegeVorlagenzeilenEin({}, 0, {kKalium, kKalium}),
               (QStringList{kalium + QString(21, u' '), kalium}));
     EXPECT_EQ(FuegeVorlagenzeilenEin(ansicht, 0, {}), ansicht);
+}
+
+// The test names of the rows in the shipped files below `ordner` ("*.tab" and "*.txt").
+QStringList untersuchungenIn(const QString& ordner) {
+    QStringList namen;
+    QDirIterator it(ordner, {"*.tab", "*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString text = textkodierung::ausWindows1252(testhilfen::lies(it.next()));
+        for (const QString& zeile : text.split(QStringLiteral("\r\n")))
+            if (IstZeilenzeile(zeile)) namen << textzeilen::trimme(ZeileAusDateizeile(zeile).Untersuchung);
+    }
+    return namen;
+}
+
+// A test with an info text is marked with "*" in the example data; the shipped templates
+// write it the same way, so that rows made from them look and chart alike.
+TEST(Vorlage, MitgelieferteVorlagenTragenDieInfomarkeWieDieBeispieldaten) {
+    QSet<QString> markiert;
+    for (const QString& name : untersuchungenIn(VELTARO_QUELLORDNER "/data/Veltaro-Beispiel"))
+        if (name.startsWith(u'*')) markiert.insert(name.mid(1));
+    ASSERT_FALSE(markiert.isEmpty());
+    const QStringList vorlagen = untersuchungenIn(VELTARO_QUELLORDNER "/data/Vorlagen");
+    ASSERT_FALSE(vorlagen.isEmpty());
+    for (const QString& name : vorlagen)
+        EXPECT_FALSE(markiert.contains(name)) << name.toStdString() << " ohne \"*\"";
+    for (const QString& name : markiert)
+        EXPECT_TRUE(vorlagen.contains(u'*' + name)) << name.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "gui/Fensterumgebung.h"
 
 #include <QGroupBox>
+#include <QImage>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -283,6 +285,21 @@ TEST(Statusleiste, HinweisJeNachSeiteDesZeigers) {
     EXPECT_EQ(betrete(600), u8(" Rechte Seite: Übersetzung zu Abkürzung an Mausposition"));
     EXPECT_EQ(betrete(400), u8(" Rechte Seite: Übersetzung zu Abkürzung an Mausposition"));
     EXPECT_EQ(betrete(399), u8("Linke Seite: Synonym der Abkürzung an Mausposition "));
+}
+
+// A long lexicon text uses the whole status bar, not only the first 500 pixels.
+TEST(Statusleiste, LangerLexikontextNutztDieGanzeBreite) {
+    Infofenster f;
+    TMainForm& form = *f.form;
+    const QString lang = QStringLiteral("Ferritin Speichereisen im Blut ").repeated(8);
+    form.StatusBar1->setzeText(1, lang);
+    const QImage bild = form.StatusBar1->grab().toImage();
+    // Dark text pixels right of the designed panel width (2 + 500 pixels).
+    int dunkel = 0;
+    for (int x = 560; x < bild.width(); ++x)
+        for (int y = 0; y < bild.height(); ++y)
+            if (QColor(bild.pixel(x, y)).lightness() < 100) ++dunkel;
+    EXPECT_GT(dunkel, 100);
 }
 
 } // namespace

@@ -457,6 +457,27 @@ TEST_F(Optionen, KontrollkaestchenSpeichernSofort) {
     }
 }
 
+// Every caption of the settings dialog is shown whole, inside the dialog.
+TEST_F(Optionen, EinstellungenZeigenJedeBeschriftungGanz) {
+    starte();
+    TEinstellDlg& dlg = *u.fenster->EinstellDlg;
+    dlg.show();
+    Fensterumgebung::warte();
+    const QList<QWidget*> felder = dlg.findChildren<QWidget*>();
+    ASSERT_FALSE(felder.isEmpty());
+    for (QWidget* feld : felder) {
+        if (!feld->isVisible()) continue;
+        QString text;
+        if (auto* box = qobject_cast<QCheckBox*>(feld)) text = box->text();
+        else if (auto* knopf = qobject_cast<QPushButton*>(feld)) text = knopf->text();
+        else if (auto* label = qobject_cast<QLabel*>(feld)) text = label->text();
+        else continue;
+        EXPECT_LE(feld->sizeHint().width(), feld->width()) << text.toStdString();
+        EXPECT_TRUE(dlg.rect().contains(feld->geometry())) << text.toStdString();
+    }
+    dlg.hide();
+}
+
 // --- Help, about, window ---
 
 TEST_F(Optionen, HilfeOeffnenOderMelden) {

@@ -75,11 +75,11 @@ std::function<int(QDialog&)> imDialog(Dialogbild& bild, std::function<void(TVerl
 }
 
 // A click on the item `text` of a list, as the user does it.
-void klicke(QListWidget* liste, const QString& text) {
+void klicke(QListWidget* liste, const QString& text, Qt::KeyboardModifiers tasten = {}) {
     const auto treffer = liste->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(treffer.size(), 1) << text.toStdString();
     liste->scrollToItem(treffer.first());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(treffer.first()).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, tasten, liste->visualItemRect(treffer.first()).center());
 }
 
 // The first line of the page that contains `teil`.
@@ -163,7 +163,7 @@ TEST(Verlauf, BeispielnutzerZeichnetHaemoglobin) {
               "{display: true, fontSize : 16,text: 'Hämoglobin  Referenzbereich:   13,5 - 17,5 g/dl'}, ");
     // The info text of the test follows the chart, its name set apart by a line break.
     const QString text = textkodierung::ausWindows1252(bytes);
-    const qsizetype info = text.indexOf("Hämoglobin<br> (Hb) – roter Blutfarbstoff\r\n");
+    const qsizetype info = text.indexOf("Hämoglobin<br> (Hb) – roter Blutfarbstoff<br>\r\n<br>\r\nHämoglobin ist");
     EXPECT_GT(info, text.indexOf("</script>"));
     EXPECT_TRUE(text.endsWith("\r\n</body></html>\r\n"));
 }
@@ -197,9 +197,9 @@ TEST(Verlauf, OhneWerteSagtDerDialogBescheid) {
     EXPECT_TRUE(u.dialoge.geoeffnet.isEmpty());
 }
 
-// A value that is no number ends the chart with the error box; no page is written.
-// ("?", left open, is simply not charted.)
-TEST(Verlauf, UmwandlungsfehlerZeigtFehlerUndSchreibtKeineSeite) {
+// A value that is no number cannot be charted: one message says so in the user's words,
+// and no folder or page is written. ("?", left open, is simply not charted.)
+TEST(Verlauf, NichtZeichenbareWerteMeldenUndSchreibenNichts) {
     Fensterumgebung u;
     TMainForm& form = starteBeispiel(u);
     const QString datei = u.pfad("Veltaro-Beispiel/2017/Beispiel_15_01_2017.tab");
@@ -209,14 +209,85 @@ TEST(Verlauf, UmwandlungsfehlerZeigtFehlerUndSchreibtKeineSeite) {
     u.dialoge.dialogaktionen = {imDialog(bild, [](TVerlaufForm& d) {
         klicke(d.ListBox2, "Folsäure");
         ok(d);
+        klicke(d.ListBox1, "U-Blut");
+        ok(d);
     })};
     QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
 
-    EXPECT_EQ(u.dialoge.dialog(), (QStringList{"Information|Information|(11) Falsche Eingabe beim Messwert: hoch|OK",
-                                               "Dialog|Verlaufsdiagramm|VerlaufForm|",
-                                               "Fehler|Fehler|'hoch' ist kein gültiger Gleitkommawert|OK"}));
+    EXPECT_EQ(u.dialoge.dialog(),
+              (QStringList{"Information|Information|(11) Falsche Eingabe beim Messwert: hoch|OK",
+                           "Dialog|Verlaufsdiagramm|VerlaufForm|",
+                           u"Nachricht|Veltaro|Für „Folsäure“ kann kein Verlaufsdiagramm gezeichnet werden: Die Werte sind "
+                           u"keine Zahlen (zum Beispiel „hoch“) und lassen sich nicht als Linie zeichnen.|OK"_qs,
+                           u"Nachricht|Veltaro|Für „U-Blut“ kann kein Verlaufsdiagramm gezeichnet werden: Die Werte sind "
+                           u"keine Zahlen (zum Beispiel „+“) und lassen sich nicht als Linie zeichnen.|OK"_qs}));
     EXPECT_TRUE(seiten(u).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(u.pfad(kBrowserordner + "Beispiel-2017")));
     EXPECT_TRUE(u.dialoge.geoeffnet.isEmpty());
+}
+
+// The chosen test's values only: a test whose name begins another's (Transferrin,
+// Transferrinsättigung, both in the shipped templates) is not mixed in.
+TEST(Verlauf, NurDieWerteDerGewaehltenUntersuchung) {
+    Fensterumgebung u;
+    TMainForm& form = starteBeispiel(u);
+    schreib(u.pfad("Veltaro-Beispiel/2017/Beispiel_20_03_2017.tab"),
+            testhilfen::w1252(u"[Personendaten]\r\nBenutzerName=Beispiel\r\n \r\n"
+                              u"Transferrinsättigung  Wert=30  Einheit=%  Ref.=  16 - 45\r\n"
+                              u"Eisenbindungskapazität  Wert=300  Einheit=µg/dl  Ref.=  250 - 450\r\n"_qs));
+    QStringList gewaehlt;
+    Dialogbild bild;
+    u.dialoge.dialogaktionen = {imDialog(bild, [&](TVerlaufForm& d) {
+        klicke(d.ListBox1, "Transferrin");
+        gewaehlt = d.Memo1;
+        ok(d);
+    })};
+    QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
+
+    EXPECT_EQ(gewaehlt.size(), 2);
+    ASSERT_EQ(u.dialoge.geoeffnet.size(), 1);
+    const QStringList zeilen = textkodierung::ausWindows1252(lies(u.dialoge.geoeffnet.first())).split("\r\n");
+    EXPECT_EQ(zeileMit(zeilen, "labels:"), "labels:  ['08.02.2017','15.01.2017',], datasets: [{label: 'g/l',");
+    EXPECT_TRUE(zeileMit(zeilen, "] , },  {label: 'Rot 1").startsWith("data: [3.3,3.9,] , },"));
+}
+
+// The chart belongs to the person whose file is open: after Anna opens a file of the
+// example user, the page is titled and written for him, and Anna's own page stays.
+TEST(Verlauf, DiagrammGehoertDerPersonDerOffenenDatei) {
+    Fensterumgebung u;
+    u.kopiereProgrammdaten();
+    schreib(u.pfad("scripts/Chart.min.js"), lies(VELTARO_QUELLORDNER "/node_modules/chart.js/dist/Chart.min.js"));
+    u.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(u.ordner());
+    u.einstellungen->Schreib_String_in_Registry("BenutzerName", "Anna");
+    u.einstellungen->Schreib_String_in_Registry("GalerieVerzeichnisName", "Veltaro-Anna");
+    const QString annasDatei = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab");
+    schreib(annasDatei, "[Personendaten]\r\nBenutzerName=Anna\r\n \r\n"
+                        "Kalium  Wert=4,1  Einheit=mmol/l  Ref.=  3,5 - 5,1\r\n");
+    const QString annasSeite = u.pfad(kBrowserordner + "Anna-2017/Anna.html");
+    schreib(annasSeite, "Annas Seite");
+    u.einstellungen->Schreib_String_in_Registry("TabellenDateiName", annasDatei);
+    TMainForm& form = u.starte();
+    u.zeige();
+    ASSERT_EQ(form.Dokument.BenutzerName, "Anna");
+
+    u.dialoge.antworten = {u.pfad("Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab")};
+    form.oeffnen->trigger();
+    ASSERT_EQ(form.Dokument.BenutzerName, "Beispiel");
+    Dialogbild bild;
+    u.dialoge.dialogaktionen = {imDialog(bild, [](TVerlaufForm& d) {
+        klicke(d.ListBox2, "Kalium");
+        ok(d);
+    })};
+    QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
+
+    const QString seite = u.pfad(kBrowserordner + "Beispiel-2017/Beispiel.html");
+    EXPECT_EQ(u.dialoge.geoeffnet, QStringList{seite});
+    const QStringList zeilen = textkodierung::ausWindows1252(lies(seite)).split("\r\n");
+    ASSERT_GT(zeilen.size(), 2);
+    EXPECT_EQ(zeilen[1], "<center><b><u>Blutbildverlauf  von Beispiel </b></u>");
+    EXPECT_EQ(lies(annasSeite), "Annas Seite");
+    EXPECT_EQ(seiten(u), (QStringList{"Anna-2017/Anna.html",
+                                      "Beispiel-2017/Beispiel.html"}));
 }
 
 // A click in the left list charts that list's lines: the out-of-range values and the
@@ -246,6 +317,36 @@ TEST(Verlauf, AuswahlLinksUndZweiterKlick) {
     EXPECT_EQ(lies(ordner + "Chart.min.js"), "/* eigenes */");
     EXPECT_EQ(zeileMit(textkodierung::ausWindows1252(lies(seite)).split("\r\n"), "fontSize : 16"),
               "{display: true, fontSize : 16,text: 'Gamma-GT  Referenzbereich:   \\x3C 60 U/l'}, ");
+}
+
+// Ctrl-clicks choose several tests: one page with a chart for each, under a name of its
+// own beside the single pages; a plain click afterwards charts one test as before.
+TEST(Verlauf, MehrereUntersuchungenAufEinerSeite) {
+    Fensterumgebung u;
+    TMainForm& form = starteBeispiel(u);
+    QStringList gewaehlt, auswahl;
+    Dialogbild bild;
+    u.dialoge.dialogaktionen = {imDialog(bild, [&](TVerlaufForm& d) {
+        klicke(d.ListBox2, "Hämoglobin");
+        klicke(d.ListBox2, "*Ferritin", Qt::ControlModifier);
+        klicke(d.ListBox2, "Eisen", Qt::ControlModifier);
+        gewaehlt = d.Memo1;
+        auswahl = d.Auswahl();
+        ok(d);
+        klicke(d.ListBox2, "Eisen");
+        ok(d);
+    })};
+    QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
+
+    EXPECT_EQ(auswahl, (QStringList{"*Ferritin", "Eisen", "Hämoglobin"}));
+    EXPECT_EQ(gewaehlt.size(), 5 + 2 + 8);
+    const QString vergleich = "Beispiel-2015 bis 2016 bis 2017/Beispiel - Vergleich Ferritin, Eisen, Hämoglobin.html";
+    const QString einzeln = "Beispiel-2017/Beispiel.html";
+    EXPECT_EQ(u.dialoge.geoeffnet, (QStringList{u.pfad(kBrowserordner + vergleich), u.pfad(kBrowserordner + einzeln)}));
+    EXPECT_EQ(seiten(u), (QStringList{vergleich, einzeln}));
+    const QStringList zeilen = textkodierung::ausWindows1252(lies(u.pfad(kBrowserordner + vergleich))).split("\r\n");
+    EXPECT_EQ(zeilen.filter("<canvas id=").size(), 3);
+    EXPECT_TRUE(zeilen.contains("<br>*Ferritin, Eisen, Hämoglobin"));
 }
 
 // The save question of the button: Yes saves and lists every year folder, No leaves the
