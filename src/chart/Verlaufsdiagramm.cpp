@@ -493,7 +493,7 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
     } else {
         // No bands: an axis for the values alone.
         qint64 t = aufrunden(klemme(static_cast<__int128>(qMax<qint64>(groessterWert, 0)) * 6 / 5));
-        if (t > ganz(10)) t = abrundenAufZehner(t) + ganz(10);
+        if (t > ganz(10)) t = klemme(static_cast<__int128>(abrundenAufZehner(t)) + ganz(10));
         oben = t > 0 ? t : ganz(1);
         unten = kleinsterWert < 0 ? skriptZahl(abrundenAufFuenfer(abstandVon(kleinsterWert, ganz(1))))
                                   : QStringLiteral("0");
