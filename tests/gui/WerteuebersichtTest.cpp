@@ -221,6 +221,25 @@ TEST_F(Werteuebersicht, DoppelklickAufDatumskopfOeffnetAuchAusAnderemOrdner) {
     EXPECT_EQ(form->ListBox2->currentItem()->text(), u"../2016/Anna_01_02_2016.tab");
 }
 
+TEST_F(Werteuebersicht, KnopfZeichnetDenVerlaufDerGewaehltenUntersuchung) {
+    schreib(u.pfad("scripts/Chart.min.js"), "/* Chart.js */");
+    EXPECT_FALSE(fenster->verlaufKnopf->isEnabled());
+    QTest::mouseClick(fenster->alleOrdner, Qt::LeftButton);
+    // A click on the test's name selects its row.
+    const QModelIndex glucose = modell()->index(zeileVon("Glucose"), 0);
+    QTest::mouseClick(fenster->festeSpalten->viewport(), Qt::LeftButton, {},
+                      fenster->festeSpalten->visualRect(glucose).center());
+    ASSERT_TRUE(fenster->verlaufKnopf->isEnabled());
+    QTest::mouseClick(fenster->verlaufKnopf, Qt::LeftButton);
+
+    ASSERT_EQ(u.dialoge.geoeffnet.size(), 1) << u.dialoge.dialog().join("\n").toStdString();
+    const QString seite = u.dialoge.geoeffnet[0];
+    EXPECT_TRUE(seite.endsWith("Anna-2016 bis 2017/Anna.html")) << seite.toStdString();
+    // All three dates of the overview, newest first, the 2016 value in its own unit included.
+    const QString text = QString::fromLatin1(lies(seite));
+    EXPECT_TRUE(text.contains("labels:  ['20.06.2017','08.02.2017','01.02.2016',]")) << text.toStdString();
+}
+
 // A minimal reader of what a spreadsheet reads: fields split at ";" outside quotes.
 QList<QStringList> liesCsv(const QString& text) {
     QList<QStringList> zeilen;
