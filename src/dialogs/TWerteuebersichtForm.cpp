@@ -7,6 +7,7 @@
 #include "storage/Einstellungen.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -211,6 +213,11 @@ TWerteuebersichtForm::TWerteuebersichtForm(TDialoge* dialoge, TEinstellungen* ei
     festeSpalten->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     festeSpalten->setFrameShape(QFrame::NoFrame);
     tabelle->viewport()->stackUnder(festeSpalten);
+    // One row height in both views, so their rows stay side by side whatever is filtered.
+    for (QTableView* ansicht : {tabelle, festeSpalten}) {
+        ansicht->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        ansicht->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    }
 
     verlaufKnopf = new QPushButton(QStringLiteral("Verlaufsdiagramm der Untersuchung"), this);
     verlaufKnopf->setObjectName(QStringLiteral("verlaufKnopf"));
@@ -246,10 +253,24 @@ TWerteuebersichtForm::TWerteuebersichtForm(TDialoge* dialoge, TEinstellungen* ei
     connect(suchfeld, &QLineEdit::textChanged, this, filtere);
     connect(nurAuffaellige, &QCheckBox::toggled, this, filtere);
     connect(alleOrdner, &QCheckBox::toggled, this, &TWerteuebersichtForm::aktualisiere);
-    connect(tabelle->horizontalHeader(), &QHeaderView::sectionClicked, this, &TWerteuebersichtForm::sortiere);
-    connect(festeSpalten->horizontalHeader(), &QHeaderView::sectionClicked, this, &TWerteuebersichtForm::sortiere);
-    connect(tabelle->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            &TWerteuebersichtForm::oeffneSpalte);
+    // A click on a header sorts once it is clear that no double click follows: a double
+    // click on a date opens that examination and leaves the order as it was.
+    sortVerzoegerung_ = new QTimer(this);
+    sortVerzoegerung_->setSingleShot(true);
+    sortVerzoegerung_->setInterval(QApplication::doubleClickInterval());
+    connect(sortVerzoegerung_, &QTimer::timeout, this, [this] { sortiere(geklickteSpalte_); });
+    auto kopfKlick = [this](int spalte) {
+        geklickteSpalte_ = spalte;
+        sortVerzoegerung_->start();
+    };
+    connect(tabelle->horizontalHeader(), &QHeaderView::sectionClicked, this, kopfKlick);
+    connect(festeSpalten->horizontalHeader(), &QHeaderView::sectionClicked, this, kopfKlick);
+    connect(tabelle->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int spalte) {
+        sortVerzoegerung_->stop();
+        // The header marked the click as a sort already; it is none.
+        zeigeSortierung();
+        oeffneSpalte(spalte);
+    });
     connect(tabelle, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { oeffneSpalte(index.column()); });
     // Both views scroll and size their shared columns together.
@@ -294,9 +315,6 @@ void TWerteuebersichtForm::aktualisiere() {
     tabelle->setColumnWidth(0, qMax(tabelle->columnWidth(0), 180));
     for (int s = 0; s < kFesteSpalten && s < modell_->columnCount(); ++s)
         festeSpalten->setColumnWidth(s, tabelle->columnWidth(s));
-    tabelle->resizeRowsToContents();
-    for (int z = 0; z < filter_->rowCount(); ++z)
-        festeSpalten->setRowHeight(z, tabelle->rowHeight(z));
     richteFesteSpaltenAus();
     zeigeHinweis();
 
@@ -351,8 +369,12 @@ void TWerteuebersichtForm::sortiere(int spalte) {
         sortFolge_ = Qt::AscendingOrder;
     sortSpalte_ = spalte;
     filter_->sort(spalte, sortFolge_);
-    tabelle->horizontalHeader()->setSortIndicator(spalte, sortFolge_);
-    festeSpalten->horizontalHeader()->setSortIndicator(spalte, sortFolge_);
+    zeigeSortierung();
+}
+
+void TWerteuebersichtForm::zeigeSortierung() {
+    tabelle->horizontalHeader()->setSortIndicator(sortSpalte_, sortFolge_);
+    festeSpalten->horizontalHeader()->setSortIndicator(sortSpalte_, sortFolge_);
 }
 
 void TWerteuebersichtForm::oeffneSpalte(int spalte) {

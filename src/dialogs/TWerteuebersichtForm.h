@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 class TDialoge;
 class TEinstellungen;
 class TUebersichtsFilter;
@@ -68,6 +69,7 @@ protected:
 private:
     void richteFesteSpaltenAus();
     void sortiere(int spalte);
+    void zeigeSortierung();
     void oeffneSpalte(int spalte);
     void zeigeVerlauf();
     void speichereCsv();
@@ -80,6 +82,8 @@ private:
     TWerteuebersicht uebersicht_;
     TUebersichtsTabelle* modell_;
     TUebersichtsFilter* filter_;
+    QTimer* sortVerzoegerung_;
+    int geklickteSpalte_ = -1;
     int sortSpalte_ = -1;
     Qt::SortOrder sortFolge_ = Qt::AscendingOrder;
 };

@@ -5,6 +5,7 @@
 #include "gui/Fensterumgebung.h"
 #include "storage/Einstellungen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
@@ -159,6 +160,8 @@ TEST_F(Werteuebersicht, SucheNurAuffaelligeUndSortierenNachKopfklick) {
         QHeaderView* kopf = fenster->festeSpalten->horizontalHeader();
         QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
                           QPoint(kopf->sectionViewportPosition(spalte) + 5, kopf->height() / 2));
+        // The order changes once no double click can follow.
+        Fensterumgebung::warte(QApplication::doubleClickInterval() + 100);
     };
     auto namen = [&] {
         QStringList t;
@@ -210,10 +213,13 @@ TEST_F(Werteuebersicht, DoppelklickAufDatumskopfOeffnetAuchAusAnderemOrdner) {
     QTest::mouseClick(fenster->alleOrdner, Qt::LeftButton);
     QHeaderView* kopf = fenster->tabelle->horizontalHeader();
     fenster->tabelle->scrollTo(modell()->index(0, 5));
-    QTest::mouseDClick(kopf->viewport(), Qt::LeftButton, {},
-                       QPoint(kopf->sectionViewportPosition(5) + kopf->sectionSize(5) / 2, kopf->height() / 2));
+    const QPoint stelle(kopf->sectionViewportPosition(5) + kopf->sectionSize(5) / 2, kopf->height() / 2);
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, stelle);
+    QTest::mouseDClick(kopf->viewport(), Qt::LeftButton, {}, stelle);
     Fensterumgebung::warte();
+    Fensterumgebung::warte(QApplication::doubleClickInterval() + 100);
     EXPECT_EQ(u.dialoge.dialog(), QStringList{});
+    EXPECT_EQ(fenster->tabelle->horizontalHeader()->sortIndicatorSection(), -1);
     EXPECT_EQ(form->Dokument.Dateipfad, u.pfad(k2016));
     EXPECT_EQ(form->Labeltest->text(), u"Zaririzu: Anna vom 01.02.2016");
     // The file list now shows the 2016 folder, with the file marked.
