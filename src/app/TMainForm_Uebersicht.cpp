@@ -33,6 +33,8 @@ void TMainForm::WerteuebersichtClick() {
         connect(werteuebersicht, &TWerteuebersichtForm::untersuchungOeffnen, this,
                 &TMainForm::UntersuchungAusUebersichtOeffnen);
         connect(werteuebersicht, &TWerteuebersichtForm::verlaufZeigen, this, &TMainForm::VerlaufAusUebersicht);
+        // Closed with the program, so that it remembers its size then too.
+        connect(this, &TMainForm::Geschlossen, werteuebersicht, &QWidget::close);
     }
     werteuebersicht->NeuestesDatumLinks = NeuestesDatumLinks;
     werteuebersicht->Exportordner = Galerieverzeichnispfad;

@@ -336,4 +336,31 @@ TEST_F(Werteuebersicht, MerktSichSeineGroesse) {
     EXPECT_EQ(wieder.size(), QSize(760, 480));
 }
 
+TEST_F(Werteuebersicht, MerktSichSeineGroesseAuchBeimBeendenDesProgramms) {
+    fenster->resize(800, 500);
+    form->close();
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_EQ(u.einstellungen->Lies_Integer_aus_Registry("WerteuebersichtBreite"), u"800");
+    EXPECT_EQ(u.einstellungen->Lies_Integer_aus_Registry("WerteuebersichtHoehe"), u"500");
+}
+
+TEST(WerteuebersichtAllein, UnlesbareDateienInEinerMeldungDerRestWirdGezeigt) {
+    QTemporaryDir dir;
+    const QString lesbar = dir.filePath("Anna_08_02_2017.tab");
+    schreib(lesbar, tabelle(u"Kalium  Wert=4,1  Einheit=mmol/l  Ref.=  3,5 - 5,1\r\n"_qs));
+    const QString fehlt1 = dir.filePath("Anna_01_02_2016.tab"), fehlt2 = dir.filePath("Anna_02_02_2016.tab");
+    TestDialoge dialoge;
+    TWerteuebersichtForm fenster(&dialoge, nullptr);
+    fenster.Dateiquelle = [&](bool alleOrdner) {
+        return alleOrdner ? QStringList{fehlt1, lesbar, fehlt2} : QStringList{lesbar};
+    };
+    fenster.show();
+    QTest::mouseClick(fenster.alleOrdner, Qt::LeftButton);
+    EXPECT_EQ(dialoge.dialog(), QStringList{"Warnung|Warnung|Diese Dateien konnten nicht gelesen werden:\r\n" + fehlt1 +
+                                            "\r\n" + fehlt2 +
+                                            u"\r\nDie Werte der übrigen Dateien werden angezeigt.|OK"_qs});
+    EXPECT_EQ(fenster.tabelle->model()->rowCount(), 1);
+    EXPECT_EQ(fenster.tabelle->model()->index(0, 3).data().toString(), u"4,1");
+}
+
 } // namespace
