@@ -98,22 +98,35 @@ void Werteuebersicht_Erstellen(benchmark::State& state) {
 }
 BENCHMARK(Werteuebersicht_Erstellen)->Unit(benchmark::kMillisecond);
 
-// Both, one after the other in every iteration, so that both meet the same load of the
-// machine; the counter "Verhaeltnis" is the overview's time over the catalogue's.
+// Both in every iteration, taking turns at going first, so that both meet the same load
+// of the machine; each result is freed before the other is built. The counter
+// "Verhaeltnis" is the overview's time over the catalogue's.
 void Werteuebersicht_GegenVerlaufskatalog(benchmark::State& state) {
     const Korpus& k = korpus();
     using Uhr = std::chrono::steady_clock;
     Uhr::duration katalogZeit{}, uebersichtZeit{};
-    for (auto _ : state) {
+    auto katalog = [&] {
         const auto anfang = Uhr::now();
         const TVerlaufsKatalog katalog = ErstelleVerlaufskatalog(k.dateien, QStringLiteral("Anna"));
         benchmark::DoNotOptimize(katalog);
-        const auto mitte = Uhr::now();
+        katalogZeit += Uhr::now() - anfang;
+    };
+    auto uebersicht = [&] {
+        const auto anfang = Uhr::now();
         const TWerteuebersicht uebersicht = ErstelleWerteuebersicht(k.dateien, true);
         benchmark::DoNotOptimize(uebersicht);
-        const auto ende = Uhr::now();
-        katalogZeit += mitte - anfang;
-        uebersichtZeit += ende - mitte;
+        uebersichtZeit += Uhr::now() - anfang;
+    };
+    bool katalogZuerst = true;
+    for (auto _ : state) {
+        if (katalogZuerst) {
+            katalog();
+            uebersicht();
+        } else {
+            uebersicht();
+            katalog();
+        }
+        katalogZuerst = !katalogZuerst;
     }
     state.counters["Verhaeltnis"] = double(uebersichtZeit.count()) / double(katalogZeit.count());
 }
