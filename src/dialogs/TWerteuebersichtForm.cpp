@@ -51,12 +51,14 @@ class TUebersichtsTabelle : public QAbstractTableModel {
 public:
     explicit TUebersichtsTabelle(QObject* eltern) : QAbstractTableModel(eltern) {}
 
-    void setze(const TWerteuebersicht* uebersicht) {
+    // The model owns what it shows, so that no view can outlive it.
+    void setze(TWerteuebersicht uebersicht) {
         beginResetModel();
-        u_ = uebersicht;
+        uebersicht_ = std::move(uebersicht);
+        u_ = &uebersicht_;
         endResetModel();
     }
-    const TWerteuebersicht& uebersicht() const { return *u_; }
+    const TWerteuebersicht& uebersicht() const { return uebersicht_; }
 
     int rowCount(const QModelIndex& eltern = {}) const override {
         return eltern.isValid() || !u_ ? 0 : int(u_->Zeilen.size());
@@ -129,7 +131,8 @@ public:
     }
 
 private:
-    const TWerteuebersicht* u_ = nullptr;
+    TWerteuebersicht uebersicht_;
+    const TWerteuebersicht* u_ = nullptr; // none before the first reading
 };
 
 // Which tests are shown (search text, only those ever out of range) and in which order.
@@ -299,12 +302,11 @@ TWerteuebersichtForm::TWerteuebersichtForm(TDialoge* dialoge, TEinstellungen* ei
 
 TWerteuebersichtForm::~TWerteuebersichtForm() = default;
 
+const TWerteuebersicht& TWerteuebersichtForm::uebersicht() const { return modell_->uebersicht(); }
+
 void TWerteuebersichtForm::aktualisiere() {
     const QStringList dateien = Dateiquelle ? Dateiquelle(alleOrdner->isChecked()) : QStringList();
-    TWerteuebersicht neu = ErstelleWerteuebersicht(dateien, NeuestesDatumLinks);
-    modell_->setze(nullptr);
-    uebersicht_ = std::move(neu);
-    modell_->setze(&uebersicht_);
+    modell_->setze(ErstelleWerteuebersicht(dateien, NeuestesDatumLinks));
     filter_->setze(suchfeld->text(), nurAuffaellige->isChecked());
     if (sortSpalte_ >= modell_->columnCount()) sortSpalte_ = -1;
     filter_->sort(sortSpalte_, sortFolge_);
@@ -318,22 +320,22 @@ void TWerteuebersichtForm::aktualisiere() {
     richteFesteSpaltenAus();
     zeigeHinweis();
 
-    if (!uebersicht_.NichtLesbar.isEmpty() && dialoge_)
+    if (!uebersicht().NichtLesbar.isEmpty() && dialoge_)
         dialoge_->warnung(QStringLiteral("Diese Dateien konnten nicht gelesen werden:\r\n") +
-                          uebersicht_.NichtLesbar.join(QStringLiteral("\r\n")) +
+                          uebersicht().NichtLesbar.join(QStringLiteral("\r\n")) +
                           QStringLiteral("\r\nDie Werte der übrigen Dateien werden angezeigt."));
 }
 
 void TWerteuebersichtForm::zeigeHinweis() {
-    if (uebersicht_.Spalten.isEmpty()) {
+    if (uebersicht().Spalten.isEmpty()) {
         hinweis->setText(QStringLiteral("Keine Werte vorhanden."));
         return;
     }
     hinweis->setText(QStringLiteral("%1 von %2 Untersuchungen, %3 Untersuchungstage. Rot = außerhalb des "
                                     "Referenzbereichs; Doppelklick öffnet die Untersuchung.")
                          .arg(filter_->rowCount())
-                         .arg(uebersicht_.Zeilen.size())
-                         .arg(uebersicht_.Spalten.size()));
+                         .arg(uebersicht().Zeilen.size())
+                         .arg(uebersicht().Spalten.size()));
 }
 
 void TWerteuebersichtForm::richteFesteSpaltenAus() {
@@ -378,8 +380,8 @@ void TWerteuebersichtForm::zeigeSortierung() {
 }
 
 void TWerteuebersichtForm::oeffneSpalte(int spalte) {
-    if (spalte < kFesteSpalten || spalte - kFesteSpalten >= uebersicht_.Spalten.size()) return;
-    emit untersuchungOeffnen(uebersicht_.Spalten[spalte - kFesteSpalten].Pfad);
+    if (spalte < kFesteSpalten || spalte - kFesteSpalten >= uebersicht().Spalten.size()) return;
+    emit untersuchungOeffnen(uebersicht().Spalten[spalte - kFesteSpalten].Pfad);
 }
 
 int TWerteuebersichtForm::gewaehlteZeile() const {
@@ -390,13 +392,13 @@ int TWerteuebersichtForm::gewaehlteZeile() const {
 void TWerteuebersichtForm::zeigeVerlauf() {
     const int z = gewaehlteZeile();
     if (z < 0) return;
-    const TUebersichtsZeile& zeile = uebersicht_.Zeilen[z];
+    const TUebersichtsZeile& zeile = uebersicht().Zeilen[z];
     // The chart finds a test by its name as written; the name without "*" finds both spellings.
     QString name = zeile.NeuesterWert().Untersuchung.toString();
     for (const TUebersichtsWert& wert : zeile.Werte)
         if (wert.Untersuchung == zeile.Name) name = zeile.Name;
     QStringList dateien;
-    for (const TUebersichtsSpalte& spalte : uebersicht_.Spalten)
+    for (const TUebersichtsSpalte& spalte : uebersicht().Spalten)
         dateien << spalte.Pfad;
     emit verlaufZeigen(name, dateien);
 }
@@ -412,8 +414,8 @@ void TWerteuebersichtForm::speichereCsv() {
     QList<int> zeilen, spalten;
     for (int z = 0; z < filter_->rowCount(); ++z)
         zeilen << filter_->mapToSource(filter_->index(z, 0)).row();
-    for (int s = 0; s < uebersicht_.Spalten.size(); ++s)
+    for (int s = 0; s < uebersicht().Spalten.size(); ++s)
         spalten << s;
-    dateien::schreibeSicher(*pfad, WerteuebersichtAlsCsv(uebersicht_, zeilen, spalten));
+    dateien::schreibeSicher(*pfad, WerteuebersichtAlsCsv(uebersicht(), zeilen, spalten));
     dialoge_->information(QStringLiteral("Die Werte wurden gespeichert in:\r\n") + *pfad);
 }

@@ -40,7 +40,7 @@ public:
 
     // Reads the files anew and shows them; unreadable files are named in one message.
     void aktualisiere();
-    const TWerteuebersicht& uebersicht() const { return uebersicht_; }
+    const TWerteuebersicht& uebersicht() const;
 
     QLineEdit* suchfeld;
     QCheckBox* nurAuffaellige;
@@ -79,7 +79,6 @@ private:
 
     TDialoge* dialoge_;
     TEinstellungen* einstellungen_;
-    TWerteuebersicht uebersicht_;
     TUebersichtsTabelle* modell_;
     TUebersichtsFilter* filter_;
     QTimer* sortVerzoegerung_;

@@ -51,6 +51,8 @@ struct Fall {
     QStringList nichtLesbar; // relative
 };
 
+void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.name; }
+
 class Uebersicht : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(Uebersicht, ZeigtJedeUntersuchungUeberJedesDatum) {

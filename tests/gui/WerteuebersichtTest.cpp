@@ -179,6 +179,7 @@ struct OeffnenFall {
     const char* name;
     bool speichern; // the answer to the save question
 };
+void PrintTo(const OeffnenFall& fall, std::ostream* os) { *os << fall.name; }
 
 class OeffnenPerDoppelklick : public Werteuebersicht, public ::testing::WithParamInterface<OeffnenFall> {};
 
