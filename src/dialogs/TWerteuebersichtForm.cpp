@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTimer>
@@ -294,6 +295,8 @@ TWerteuebersichtForm::TWerteuebersichtForm(TDialoge* dialoge, TEinstellungen* ei
     connect(verlaufKnopf, &QPushButton::clicked, this, &TWerteuebersichtForm::zeigeVerlauf);
     connect(csvKnopf, &QPushButton::clicked, this, &TWerteuebersichtForm::speichereCsv);
     connect(schliessenKnopf, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window, as it does a dialog.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
 
     const int breite = einstellungen_ ? einstellungen_->Lies_Integer_aus_Registry(einstellung::kWerteuebersichtBreite).toInt() : 0;
     const int hoehe = einstellungen_ ? einstellungen_->Lies_Integer_aus_Registry(einstellung::kWerteuebersichtHoehe).toInt() : 0;

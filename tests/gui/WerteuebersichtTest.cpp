@@ -330,7 +330,10 @@ TEST_F(Werteuebersicht, DieSuchePraegtAuchDenExport) {
 TEST_F(Werteuebersicht, MerktSichSeineGroesse) {
     fenster->resize(760, 480);
     ASSERT_EQ(fenster->size(), QSize(760, 480));
-    fenster->close();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    QTest::keyClick(fenster->suchfeld, Qt::Key_Escape);
+    EXPECT_FALSE(fenster->isVisible());
     EXPECT_EQ(u.einstellungen->Lies_Integer_aus_Registry("WerteuebersichtBreite"), u"760");
     EXPECT_EQ(u.einstellungen->Lies_Integer_aus_Registry("WerteuebersichtHoehe"), u"480");
     TWerteuebersichtForm wieder(&u.dialoge, u.einstellungen.get());
