@@ -1,13 +1,16 @@
 // The catalogue behind the trend-chart button for a user with many examinations: 1,000
 // table files of 60 rows, 30 of the tests at least once outside their range. Built on
 // every press of the button, so it should cost little more than reading the files.
+// The overview of all values reads the same files the same way and is measured beside it.
 #include "chart/Verlaufskatalog.h"
+#include "chart/Werteuebersicht.h"
 #include "platform/Dateien.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -82,6 +85,52 @@ void Verlaufskatalog_MitDateisuche(benchmark::State& state) {
     }
 }
 BENCHMARK(Verlaufskatalog_MitDateisuche)->Unit(benchmark::kMillisecond);
+
+// The overview of all values over the same files: at most 1.5 times the catalogue.
+void Werteuebersicht_Erstellen(benchmark::State& state) {
+    const Korpus& k = korpus();
+    for (auto _ : state) {
+        const TWerteuebersicht uebersicht = ErstelleWerteuebersicht(k.dateien, true);
+        if (uebersicht.Spalten.size() != kJahre * kDateienJeJahr || int(uebersicht.Zeilen.size()) != kZeilen)
+            state.SkipWithError("falsche Übersicht");
+        benchmark::DoNotOptimize(uebersicht);
+    }
+}
+BENCHMARK(Werteuebersicht_Erstellen)->Unit(benchmark::kMillisecond);
+
+// Both in every iteration, taking turns at going first, so that both meet the same load
+// of the machine; each result is freed before the other is built. The counter
+// "Verhaeltnis" is the overview's time over the catalogue's.
+void Werteuebersicht_GegenVerlaufskatalog(benchmark::State& state) {
+    const Korpus& k = korpus();
+    using Uhr = std::chrono::steady_clock;
+    Uhr::duration katalogZeit{}, uebersichtZeit{};
+    auto katalog = [&] {
+        const auto anfang = Uhr::now();
+        const TVerlaufsKatalog katalog = ErstelleVerlaufskatalog(k.dateien, QStringLiteral("Anna"));
+        benchmark::DoNotOptimize(katalog);
+        katalogZeit += Uhr::now() - anfang;
+    };
+    auto uebersicht = [&] {
+        const auto anfang = Uhr::now();
+        const TWerteuebersicht uebersicht = ErstelleWerteuebersicht(k.dateien, true);
+        benchmark::DoNotOptimize(uebersicht);
+        uebersichtZeit += Uhr::now() - anfang;
+    };
+    bool katalogZuerst = true;
+    for (auto _ : state) {
+        if (katalogZuerst) {
+            katalog();
+            uebersicht();
+        } else {
+            uebersicht();
+            katalog();
+        }
+        katalogZuerst = !katalogZuerst;
+    }
+    state.counters["Verhaeltnis"] = double(uebersichtZeit.count()) / double(katalogZeit.count());
+}
+BENCHMARK(Werteuebersicht_GegenVerlaufskatalog)->Unit(benchmark::kMillisecond);
 
 // The yardstick: only the bytes of the same files.
 void Verlaufskatalog_NurLesen(benchmark::State& state) {

@@ -36,6 +36,7 @@ class TEinstellDlg;
 class TAboutBox;
 class TVerlaufForm;
 class TEinfuegenform;
+class TWerteuebersichtForm;
 
 // The question asked whenever a changed document is about to be left.
 inline const QString kSpeichernFrage = QStringLiteral("Möchten Sie die Datei speichern?");
@@ -172,6 +173,7 @@ public:
     QMenu* Datei1;
     QAction *N6, *oeffnen, *Oeffnen_Vorlage, *Oeffnen_Gesamtvorlage, *N5, *Speichern, *Speichern_unter, *N2,
         *DateiLoeschen, *N1, *beenden1;
+    QAction* Werteuebersicht;
     QMenu* Bearbeiten1;
     QAction* kopieren1;
     QAction* Einstellungen1;
@@ -369,6 +371,16 @@ public:
     void VerlaufsdiagrammErstellen();
     // The table files the last catalogue was built from.
     QStringList VerlaufsDateien;
+
+    // --- All values at a glance (TMainForm_Uebersicht.cpp) ---
+    void verbindeUebersicht();
+    // "Werteübersicht …": the overview window, read anew and shown.
+    void WerteuebersichtClick();
+    // An examination chosen in the overview: asks about unsaved changes, then opens it.
+    void UntersuchungAusUebersichtOeffnen(const QString& pfad);
+    // The trend chart of a test of the overview, over the overview's files.
+    void VerlaufAusUebersicht(const QString& untersuchung, const QStringList& dateien);
+    TWerteuebersichtForm* werteuebersicht = nullptr;
 
 signals:
     void Geschlossen();

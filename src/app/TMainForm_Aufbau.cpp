@@ -147,6 +147,7 @@ TMainForm::TMainForm(const Umgebung& umgebung, QWidget* eltern) : QMainWindow(el
     verbindeInfo();
     verbindeOptionen();
     verbindeVerlauf();
+    verbindeUebersicht();
 }
 
 TMainForm::~TMainForm() = default;
@@ -384,6 +385,7 @@ void TMainForm::baueMenue() {
     Speichern_unter = eintrag(Datei1, QStringLiteral("Speichern unter..."), "Speichern_unter");
     N2 = luecke(Datei1, 8, "N2");
     DateiLoeschen = eintrag(Datei1, QStringLiteral("Löschen (aktuell ausgewählte Datei)"), "DateiLoeschen");
+    Werteuebersicht = eintrag(Datei1, QStringLiteral("Werteübersicht …"), "Werteuebersicht");
     N1 = luecke(Datei1, 6, "N1");
     beenden1 = eintrag(Datei1, QStringLiteral("Beenden"), "beenden1");
 

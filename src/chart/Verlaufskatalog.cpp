@@ -72,20 +72,7 @@ private:
     QStringList namen_;
 };
 
-// One table file, read and judged: its text, the places of its measured values in it,
-// and the judging's messages of all its rows.
-struct GeleseneDatei {
-    struct Zeile {
-        TZeilenspeicher::Felder felder;
-        size_t hash; // of the test name
-        bool normal;
-    };
-    bool gelesen = false;
-    QString quelle, text;
-    std::vector<Zeile> zeilen;
-    QStringList meldungen;
-    std::exception_ptr fehler; // what went wrong while reading, for the calling thread
-};
+using GeleseneDatei = TGeleseneKatalogdatei;
 
 // The judgements of one reader of table files, each value and range judged once: a
 // user's files repeat the same ranges and many of the same values, and looking a
@@ -93,19 +80,22 @@ struct GeleseneDatei {
 class Urteile {
 public:
     // IstWertNormal of the value and range; its messages are appended to `meldungen`.
-    bool istNormal(QStringView wert, QStringView bereich, QStringList& meldungen) {
+    // `fehler`: a number of the value or range could not be read.
+    bool istNormal(QStringView wert, QStringView bereich, QStringList& meldungen, bool& fehler) {
         const size_t hash = streuwert(bereich, streuwert(wert) * 31);
         const auto [anfang, ende] = urteile_.equal_range(hash);
         for (auto it = anfang; it != ende; ++it) {
             const Urteil& u = it->second;
             if (gleich(u.wert, wert) && gleich(u.bereich, bereich)) {
                 meldungen += u.meldungen;
+                fehler = !u.meldungen.isEmpty();
                 return u.normal;
             }
         }
         SammelnderMelder sammler;
         const bool normal = IstWertNormal(wert, bereich, &sammler);
         meldungen += sammler.meldungen;
+        fehler = !sammler.meldungen.isEmpty();
         urteile_.emplace(hash, Urteil{wert.toString(), bereich.toString(), normal, sammler.meldungen});
         return normal;
     }
@@ -150,7 +140,7 @@ GeleseneDatei liesKatalogdatei(const QString& pfad, const QString& benutzerName,
         stelle(teile.Einheit, f.einheit, f.einheitLaenge);
         const QStringView bereich = stelle(teile.Referenzbereich, f.bereich, f.bereichLaenge);
 
-        zeile.normal = urteile.istNormal(wert, bereich, datei.meldungen);
+        zeile.normal = urteile.istNormal(wert, bereich, datei.meldungen, zeile.auswertungsfehler);
         // "0" is not measured and "?" left open: neither has a place on a chart.
         if (IstOffenOderUngemessen(wert)) continue;
         zeile.hash = streuwert(name);
@@ -185,6 +175,10 @@ std::vector<GeleseneDatei> liesKatalogdateien(const QStringList& dateien, const 
 }
 
 } // namespace
+
+std::vector<TGeleseneKatalogdatei> LiesKatalogdateien(const QStringList& dateien, const QString& benutzerName) {
+    return liesKatalogdateien(dateien, benutzerName);
+}
 
 TVerlaufEintrag Verlaufseintrag(QStringView quelle, QStringView untersuchung, QStringView wert,
                                 QStringView einheit, QStringView bereich) {

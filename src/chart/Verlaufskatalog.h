@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -56,6 +57,28 @@ private:
     QList<Datei> dateien_;
     std::vector<Zeile> zeilen_;
 };
+
+// One table file as the catalogue reads it: its text, the places of its measured values
+// in it ("0" and "?" left out), each judged by IstWertNormal, and the judging's messages
+// of all its rows. `gelesen` is false when the file could not be read.
+struct TGeleseneKatalogdatei {
+    struct Zeile {
+        TZeilenspeicher::Felder felder;
+        size_t hash; // of the test name
+        bool normal;
+        bool auswertungsfehler; // a number of the value or range could not be read
+    };
+    bool gelesen = false;
+    QString quelle, text;
+    std::vector<Zeile> zeilen;
+    QStringList meldungen;
+    std::exception_ptr fehler; // what went wrong while reading, for the calling thread
+};
+
+// Reads and judges the files side by side; the results keep the files' order. Every
+// view of all values across files starts from here, so each file is read once and
+// every row parsed and judged by the same rules.
+std::vector<TGeleseneKatalogdatei> LiesKatalogdateien(const QStringList& dateien, const QString& benutzerName);
 
 // A list that keeps its items in case-insensitive alphabetical order (German collation)
 // and ignores an item equal, case-insensitively, to one already present.

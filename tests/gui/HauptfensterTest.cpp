@@ -64,7 +64,7 @@ TEST(Hauptfenster, MenueMitGenauenBeschriftungen) {
               (QStringList{"    ", "Öffnen", "Öffnen (Vorlage, zum erstellen einer neuen Datei)",
                            "Öffnen (Vorlage-Gesamt, zum Einfügen von einzelnen Untersuchungen in aktuelles Dokument)",
                            QString(13, u' '), "Speichern", "Speichern unter...", QString(8, u' '),
-                           "Löschen (aktuell ausgewählte Datei)", QString(6, u' '), "Beenden"}));
+                           "Löschen (aktuell ausgewählte Datei)", "Werteübersicht …", QString(6, u' '), "Beenden"}));
     EXPECT_EQ(eintraege(form.Bearbeiten1), QStringList{"kopieren"});
     EXPECT_EQ(eintraege(form.Optionen1),
               (QStringList{"   ", "Blutgruppe eingeben/ändern", QString(9, u' '), "Name eingeben/ändern",

@@ -1,0 +1,92 @@
+// All values at a glance: the overview window, and what it asks of the main window
+// (open an examination, draw a test's trend chart).
+#include "app/TMainForm.h"
+#include "chart/Verlaufskatalog.h"
+#include "dialogs/TVerlaufForm.h"
+#include "dialogs/TWerteuebersichtForm.h"
+#include "platform/widgets/Dialoge.h"
+#include "storage/Einstellungen.h"
+#include "storage/Katalog.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QTextBrowser>
+
+void TMainForm::verbindeUebersicht() {
+    connect(Werteuebersicht, &QAction::triggered, this, &TMainForm::WerteuebersichtClick);
+}
+
+void TMainForm::WerteuebersichtClick() {
+    if (!werteuebersicht) {
+        werteuebersicht = new TWerteuebersichtForm(dialoge(), einstellungen(), this);
+        // The same files as the trend chart: those of the year folders in the file list.
+        werteuebersicht->Dateiquelle = [this](bool alleOrdner) {
+            QStringList eintraege;
+            if (alleOrdner)
+                eintraege = GetFilesInDirectory(Katalogordner(), kTabellenMaske, kFilterAlle).Eintraege;
+            else
+                for (int i = 0; i < ListBox2->count(); ++i)
+                    eintraege << ListBox2->item(i)->text();
+            return KatalogDateien(eintraege, Katalogordner());
+        };
+        connect(werteuebersicht, &TWerteuebersichtForm::untersuchungOeffnen, this,
+                &TMainForm::UntersuchungAusUebersichtOeffnen);
+        connect(werteuebersicht, &TWerteuebersichtForm::verlaufZeigen, this, &TMainForm::VerlaufAusUebersicht);
+        // Closed with the program, so that it remembers its size then too.
+        connect(this, &TMainForm::Geschlossen, werteuebersicht, &QWidget::close);
+    }
+    werteuebersicht->NeuestesDatumLinks = NeuestesDatumLinks;
+    werteuebersicht->Exportordner = Galerieverzeichnispfad;
+    werteuebersicht->show();
+    werteuebersicht->raise();
+    werteuebersicht->activateWindow();
+    werteuebersicht->aktualisiere();
+}
+
+void TMainForm::UntersuchungAusUebersichtOeffnen(const QString& pfad) {
+    BemerkungsFrage();
+    // TODO(merge): replace this block by `if (!FrageObSpeichern()) return;`.
+    if (Dokument.Geaendert) {
+        if (dialoge()->frage(kSpeichernFrage)) {
+            SpeichernClick();
+            // Save As cancelled: the changes stay, and so does the document.
+            if (Dokument.Geaendert) return;
+        } else {
+            Dokument.Geaendert = false;
+        }
+    }
+    if (!QFileInfo(pfad).isFile()) {
+        dialoge()->nachricht(QStringLiteral("Die Datei \"") + pfad + QStringLiteral("\" existiert nicht (mehr)!"));
+        return;
+    }
+    // The file list shows the examination's folder and marks it, as after a click there.
+    auto eintragVon = [&] {
+        for (int i = 0; i < ListBox2->count(); ++i)
+            if (PfadVonDateiEintrag(Katalogordner(), ListBox2->item(i)->text()) == pfad) return i;
+        return -1;
+    };
+    if (eintragVon() < 0) {
+        Ordnerauswahl = OrdnerVonGewaehlterDatei(pfad).Ordnerauswahl;
+        Schreib_String_in_Registry(einstellung::kOrdnerauswahl, Ordnerauswahl);
+        WendeOrdnerauswahlAn();
+    }
+    ListBox2->setCurrentRow(eintragVon());
+    InfoMemo->clear();
+    MachEs(pfad);
+    raise();
+    activateWindow();
+}
+
+void TMainForm::VerlaufAusUebersicht(const QString& untersuchung, const QStringList& dateien) {
+    if (!verlaufForm_) return;
+    VerlaufsDateien = dateien;
+    TVerlaufsKatalog katalog = ErstelleVerlaufskatalog(dateien, Benutzername);
+    verlaufForm_->fuelle(katalog.AuffaelligeUntersuchungen, katalog.Untersuchungen, std::move(katalog.AlleWerte),
+                         std::move(katalog.AuffaelligeZeilen));
+    // The dialog's own choice of the marked test, without showing it.
+    verlaufForm_->MarkierteZeileLabel->setText(untersuchung);
+    verlaufForm_->ErsterPaintAusstehend = true;
+    verlaufForm_->FormPaint();
+    VerlaufsdiagrammErstellen();
+}
