@@ -45,17 +45,7 @@ void TMainForm::WerteuebersichtClick() {
 }
 
 void TMainForm::UntersuchungAusUebersichtOeffnen(const QString& pfad) {
-    BemerkungsFrage();
-    // TODO(merge): replace this block by `if (!FrageObSpeichern()) return;`.
-    if (Dokument.Geaendert) {
-        if (dialoge()->frage(kSpeichernFrage)) {
-            SpeichernClick();
-            // Save As cancelled: the changes stay, and so does the document.
-            if (Dokument.Geaendert) return;
-        } else {
-            Dokument.Geaendert = false;
-        }
-    }
+    if (!FrageObSpeichern()) return;
     if (!QFileInfo(pfad).isFile()) {
         dialoge()->nachricht(QStringLiteral("Die Datei \"") + pfad + QStringLiteral("\" existiert nicht (mehr)!"));
         return;

@@ -402,12 +402,14 @@ TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QStri
     return katalog;
 }
 
+QStringView UntersuchungsSchluessel(QStringView untersuchung) {
+    untersuchung = trimme(untersuchung);
+    if (untersuchung.startsWith(u'*')) untersuchung = trimme(untersuchung.mid(1));
+    return untersuchung;
+}
+
 bool GleicheUntersuchung(QStringView a, QStringView b) {
-    const auto ohneMarke = [](QStringView name) {
-        name = trimme(name);
-        return name.startsWith(u'*') ? trimme(name.mid(1)) : name;
-    };
-    return ohneMarke(a) == ohneMarke(b);
+    return UntersuchungsSchluessel(a) == UntersuchungsSchluessel(b);
 }
 
 bool GehoertZurUntersuchung(const TVerlaufEintrag& zeile, const QString& untersuchung) {

@@ -157,8 +157,11 @@ struct TVerlaufsKatalog {
 TVerlaufsKatalog ErstelleVerlaufskatalog(const QStringList& dateien, const QString& benutzerName,
                                          AuswertungsMelder* melder = nullptr);
 
-// Whether two test names name the same test: equal once trimmed, a leading "*" (the
-// mark of a test with an info text) ignored on both sides.
+// The name under which a test is one and the same across files: trimmed, a leading "*"
+// (the mark of a test with an info text) does not count, so "*Ferritin" and "Ferritin"
+// are one test.
+QStringView UntersuchungsSchluessel(QStringView untersuchung);
+// Whether two test names name the same test (the same UntersuchungsSchluessel).
 bool GleicheUntersuchung(QStringView a, QStringView b);
 // Whether a catalogue line is a value of the test.
 bool GehoertZurUntersuchung(const TVerlaufEintrag& zeile, const QString& untersuchung);

@@ -26,12 +26,6 @@ TBewertung BewerteWert(bool normal, bool auswertungsfehler, QStringView referenz
     return normal ? TBewertung::Normal : TBewertung::Ausserhalb;
 }
 
-QStringView UntersuchungsSchluessel(QStringView untersuchung) {
-    untersuchung = trimme(untersuchung);
-    if (untersuchung.startsWith(u'*')) untersuchung = trimme(untersuchung.mid(1));
-    return untersuchung;
-}
-
 const TUebersichtsWert* TUebersichtsZeile::WertIn(int spalte) const {
     const auto stelle = std::lower_bound(Werte.begin(), Werte.end(), spalte,
                                          [](const TUebersichtsWert& w, int s) { return w.Spalte < s; });

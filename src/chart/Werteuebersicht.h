@@ -20,10 +20,6 @@ QString BewertungsText(TBewertung bewertung);
 // the value or range could not be read or there is no range at all.
 TBewertung BewerteWert(bool normal, bool auswertungsfehler, QStringView referenzbereich);
 
-// The name under which a test is one and the same across files: a leading "*" (the mark
-// of a test with an info text) does not count, "*Ferritin" and "Ferritin" are one test.
-QStringView UntersuchungsSchluessel(QStringView untersuchung);
-
 struct TUebersichtsSpalte {
     QString Pfad;               // the table file
     std::optional<QDate> Datum; // the examination date from the file name
