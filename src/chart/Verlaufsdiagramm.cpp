@@ -358,7 +358,21 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
         werteReihe << mitPunkt(wert);
         datumReihe << DatumsteilDerQuelle(f.Quelle).value_or(QString());
 
-        if (bereich.contains(u',')) {
+        // A negative lower bound: both bounds as the range rule reads them.
+        const auto vorzeichenGrenzen = trimme(bereich).startsWith(u'-') ? GrenzenMitVorzeichen(bereich)
+                                                                          : std::nullopt;
+        if (vorzeichenGrenzen) {
+            niederText = vorzeichenGrenzen->unten.toString();
+            hochText = vorzeichenGrenzen->oben.toString();
+            lies(niederText, untereGrenze);
+            lies(hochText, obereGrenze);
+            const qint64 a = zahl(wert.startsWith(u'-') ? wert.mid(1) : wert).value_or(0);
+            qint64 t = mal(aufrunden(obereGrenze), 5);
+            if (a > t) t = mal(aufrunden(a), 2);
+            t = abrundenAufZehner(t);
+            if (t > oben) oben = t;
+            bandschritt();
+        } else if (bereich.contains(u',')) {
             const QString b = bereich;
             if (const qsizetype p = b.indexOf(u'-'); p >= 0) {
                 niederText = b.left(p);
@@ -383,29 +397,14 @@ VerlaufsDiagramm ErzeugeVerlaufsdiagramm(const QStringList& arbeitszeilen,
             bandschritt();
         } else if (bereich.contains(u'-')) {
             const QString b = trimme(bereich);
-            if (b.startsWith(u'-')) {
-                // A negative lower bound of one digit, as the range rule reads it.
-                niederText = b.left(2);
-                const QString rest = b.mid(2);
-                const qsizetype p = rest.indexOf(u'-');
-                hochText = trimme(p >= 0 ? rest.mid(p + 1) : rest);
-                lies(niederText, untereGrenze);
-                lies(hochText, obereGrenze);
-                const qint64 a = zahl(wert.startsWith(u'-') ? wert.mid(1) : wert).value_or(0);
-                qint64 t = mal(aufrunden(obereGrenze), 5);
-                if (a > t) t = mal(aufrunden(a), 2);
-                t = abrundenAufZehner(t);
-                if (t > oben) oben = t;
-            } else {
-                const qsizetype p = b.indexOf(u'-');
-                niederText = trimme(b.left(p));
-                hochText = trimme(b.mid(p + 1));
-                lies(niederText, untereGrenze);
-                lies(hochText, obereGrenze);
-                qint64 t = mal(aufrunden(obereGrenze), 2);
-                if (t > ganz(10)) t = abrundenAufZehner(t);
-                oben = t;
-            }
+            const qsizetype p = b.indexOf(u'-');
+            niederText = trimme(b.left(p));
+            hochText = trimme(b.mid(p + 1));
+            lies(niederText, untereGrenze);
+            lies(hochText, obereGrenze);
+            qint64 t = mal(aufrunden(obereGrenze), 2);
+            if (t > ganz(10)) t = abrundenAufZehner(t);
+            oben = t;
             bandschritt();
         } else if (!nurUntergrenze && !titer && !negativPositiv) {
             if (const qsizetype p = bereich.indexOf(u'<'); p >= 0) {

@@ -63,24 +63,38 @@ bool istZiffer1bis9(QStringView text, qsizetype index) {
     return index < text.size() && text[index] >= u'1' && text[index] <= u'9';
 }
 
-// Cases A and B share their steps: a negative lower bound of one digit, then the upper
-// bound after the next "-" (everything up to and including it goes). Gives false when
-// the value lies outside.
-bool vergleicheMitNegativerUntergrenze(Auswertung& a, QStringView bereich, qint64 wert, int meldungUnten,
-                                       int meldungOben) {
-    QStringView untenText;
-    if (bereich.startsWith(u'-') && istZiffer1bis9(bereich, 1)) {
-        untenText = bereich.left(2);
-        bereich = bereich.mid(2);
+// Ranges whose bounds may carry a sign are compared with the signed value: the lower
+// bound with its sign and every digit, the upper bound after the next "-". Gives false
+// when the value lies outside; a range without that form says nothing about the value.
+bool vergleicheMitVorzeichen(Auswertung& a, QStringView bereich, qint64 wert, int meldungUnten,
+                             int meldungOben) {
+    const auto grenzen = GrenzenMitVorzeichen(bereich);
+    if (!grenzen) {
+        // Two bounds that cannot be told apart ("- 2 - +3") are reported, not passed.
+        const QStringView text = textzeilen::trimme(bereich);
+        if (stelle(text.mid(1), u'-') < 0) return true;
+        a.zahl(text, meldungUnten);
+        return !a.fehler;
     }
-    const qsizetype strich = stelle(bereich, u'-');
-    if (strich < 0) return true;
-    const qint64 unten = a.zahl(untenText, meldungUnten);
-    const qint64 oben = a.zahl(textzeilen::trimme(bereich.mid(strich + 1)), meldungOben);
+    const qint64 unten = a.zahl(grenzen->unten, meldungUnten);
+    const qint64 oben = a.zahl(grenzen->oben, meldungOben);
     return !(unten > wert || oben < wert);
 }
 
 } // namespace
+
+std::optional<TBereichsgrenzen> GrenzenMitVorzeichen(QStringView bereich) {
+    bereich = textzeilen::trimme(bereich);
+    qsizetype i = bereich.startsWith(u'-') || bereich.startsWith(u'+') ? 1 : 0;
+    const qsizetype ziffernAnfang = i;
+    while (i < bereich.size() && ((bereich[i] >= u'0' && bereich[i] <= u'9') || bereich[i] == u','))
+        ++i;
+    if (i == ziffernAnfang) return std::nullopt;
+    const QStringView unten = bereich.left(i);
+    const qsizetype strich = stelle(bereich.mid(i), u'-');
+    if (strich < 0) return std::nullopt;
+    return TBereichsgrenzen{unten, textzeilen::trimme(bereich.mid(i + strich + 1))};
+}
 
 bool IstOffenOderUngemessen(QStringView messwert) {
     return enthaelt(messwert, u'?') || (messwert.size() == 1 && messwert[0] == u'0');
@@ -99,15 +113,19 @@ bool IstWertNormal(QStringView wert, QStringView referenzbereich, AuswertungsMel
     if (const qsizetype bis = textzeilen::finde(text.sicht(), u"bis"); bis >= 0) text.ersetze(bis, 3, u'-');
     const QStringView bereich = text.sicht();
 
-    // A range from a negative bound to a "+" bound, for a value without minus sign.
-    if (!enthaelt(wert, u'-') && bereich.startsWith(u'-') && enthaelt(bereich, u'+')) {
+    // A range from a negative lower bound ("-2 - +3", "-10 - 10"), for a value without
+    // minus sign.
+    if (!enthaelt(wert, u'-') && bereich.startsWith(u'-')) {
         const qint64 v = a.zahl(wert, 1);
-        return ergebnis(vergleicheMitNegativerUntergrenze(a, bereich, v, 2, 3));
+        return ergebnis(vergleicheMitVorzeichen(a, bereich, v, 2, 3));
     }
-    // A negative value.
+    // A negative value: against "a - b" with its signs; against "< b" or "> a" below;
+    // any other range says nothing about it.
+    std::optional<qint64> negativ;
     if (enthaelt(wert, u'-') && textzeilen::trimme(wert).size() > 1) {
-        const qint64 v = a.zahl(wert, 4);
-        return ergebnis(vergleicheMitNegativerUntergrenze(a, bereich, v, 5, 6));
+        negativ = a.zahl(wert, 4);
+        if (GrenzenMitVorzeichen(bereich) || (!enthaelt(bereich, u'<') && !enthaelt(bereich, u'>')))
+            return ergebnis(vergleicheMitVorzeichen(a, bereich, *negativ, 5, 6));
     }
     // A titre against a titre range is never outside.
     if (enthaelt(wert, u':') &&
@@ -120,7 +138,7 @@ bool IstWertNormal(QStringView wert, QStringView referenzbereich, AuswertungsMel
 
     bool normal = true;
     if (enthaelt(wert, u'<') || enthaelt(wert, u'>') || wert.startsWith(u'-')) wert = wert.mid(1);
-    const qint64 v = a.zahl(textzeilen::trimme(wert), 11);
+    const qint64 v = negativ ? *negativ : a.zahl(textzeilen::trimme(wert), 11);
 
     if (const qsizetype strich = stelle(text.sicht(), u'-'); strich >= 1) {
         const qint64 unten = a.zahl(text.sicht().left(strich), 12);

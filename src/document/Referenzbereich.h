@@ -4,6 +4,7 @@
 // order. Both sides are compared as scaled values, every bound inclusive.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Receives the numbered messages ("(11) Falsche Eingabe beim Messwert: ...") that the
 // evaluation produces for text that should be a number and is not.
@@ -28,3 +29,12 @@ bool IstOffenOderUngemessen(QStringView messwert);
 // number then counts as 0 and the evaluation goes on.
 bool IstWertNormal(QStringView messwert, QStringView referenzbereich,
                    AuswertungsMelder* melder = nullptr, bool* auswertungsfehler = nullptr);
+
+// The two bounds of a range "a - b" whose lower bound may carry a sign ("-10 - +10",
+// "-5 - -1", "3,5 - 5,1"): the lower bound is the sign and every digit and comma after
+// it, the upper bound the trimmed text after the next "-". None when the range does not
+// start with a number or has no "-" after it.
+struct TBereichsgrenzen {
+    QStringView unten, oben;
+};
+std::optional<TBereichsgrenzen> GrenzenMitVorzeichen(QStringView bereich);

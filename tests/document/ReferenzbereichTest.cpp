@@ -43,12 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"<5", "< 10", true, {}}, Fall{">12", "< 10", false, {}},
         // negative lower bound with a "+" upper bound
         Fall{"1", "-2 - +3", true, {}}, Fall{"4", "-2 - +3", false, {}}, Fall{"4", "-2 bis +3", false, {}},
-        Fall{"-3", "-2 - +3", false, {}}, Fall{"-1,5", "-10 - +10", false, {}}, Fall{"10", "-10 - +10", true, {}},
-        Fall{"-1", "-10 - +10", true, {}}, Fall{"7", "-5 - 5", true, {}},
+        Fall{"-3", "-2 - +3", false, {}}, Fall{"-1,5", "-10 - +10", true, {}}, Fall{"10", "-10 - +10", true, {}},
+        Fall{"-10", "-10 - +10", true, {}}, Fall{"-10,5", "-10 - +10", false, {}}, Fall{"-2,5", "-2,5 - 3", true, {}},
+        Fall{"-2,6", "-2,5 - 3", false, {}}, Fall{"7", "-5 - 5", false, {}}, Fall{"5", "-5 - 5", true, {}},
+        Fall{"0,5", "-5 - -1", false, {}},
         // negative values
         Fall{"-3", "-5 - -1", true, {}}, Fall{"-6", "-5 - -1", false, {}}, Fall{"-7", "< 5", true, {}},
-        Fall{"-7", "negativ", true, {}}, Fall{"-7", "", true, {}},
-        Fall{"-1", "0 - 5", false, {"(5) Falsche Eingabe im Referenzbereich: "}},
+        Fall{"-7", "negativ", true, {}}, Fall{"-7", "", true, {}}, Fall{"-7", "> 1", false, {}},
+        Fall{"-1", "0 - 5", false, {}}, Fall{"-1", "-1 bis 5", true, {}},
         // qualitative and titre
         Fall{"+", "negativ", false, {}}, Fall{"++", "Negativ", false, {}}, Fall{"-", "negativ", true, {}},
         Fall{"neg", "negativ", true, {}}, Fall{"positiv", "neg.", true, {}},
@@ -67,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"4", "< 5.5", false, {"(14) Falsche Eingabe im Referenzbereich: 5.5"}},
         Fall{"4", "> x", true, {"(15) Falsche Eingabe im Referenzbereich: x"}},
         Fall{"x", "-2 - +3", true, {"(1) Falsche Eingabe beim Messwert: x"}},
-        Fall{"1", "- 2 - +3", false,
-             {"(2) Falsche Eingabe im Referenzbereich: ", "(3) Falsche Eingabe im Referenzbereich: 2 - +3"}},
+        Fall{"1", "- 2 - +3", false, {"(2) Falsche Eingabe im Referenzbereich: - 2 - +3"}},
         Fall{"1", "-2 - +x", false, {"(3) Falsche Eingabe im Referenzbereich: +x"}},
         Fall{"-x", "-5 - -1", false, {"(4) Falsche Eingabe beim Messwert: -x"}},
         Fall{"-3", "-5 - -y", true, {"(6) Falsche Eingabe im Referenzbereich: -y"}}));
