@@ -265,7 +265,11 @@ QStringList SetzeKopfWertInZeilen(QStringList zeilen, const QString& schluessel,
 }
 
 void SchreibKopfWert(const QString& pfad, const QString& schluessel, const QString& wert) {
-    const QByteArray bytes = dateien::lies(pfad).value_or(QByteArray());
+    // A missing file gets a new header; one that exists but cannot be read is never
+    // taken for an empty one, or its rows would be written over.
+    const auto gelesen = dateien::lies(pfad);
+    if (!gelesen && QFileInfo::exists(pfad)) throw VeltaroFehler::nichtLesbar(QDir::toNativeSeparators(pfad));
+    const QByteArray bytes = gelesen.value_or(QByteArray());
     // The value goes where the reader looks, before a byte 26; what follows that byte is
     // kept as it was.
     const QByteArray text = textzeilen::bisDateiende(bytes);

@@ -380,3 +380,33 @@ TEST_F(TabellenDatei, NichtDarstellbareZeichenWerdenNichtZuFragezeichen) {
 }
 
 } // namespace
+
+// A file that is there but cannot be read (no read permission, a failing disk) is never
+// taken for an empty one: no header update, save or remark replaces it.
+TEST_F(TabellenDatei, UnlesbareDateiWirdNieUeberschrieben) {
+    const QString p = pfad("B_01_02_2017.tab");
+    const QString bemerkung = pfad("B_01_02_2017.txt");
+    schreib(p, kBeispiel);
+    schreib(bemerkung, "alt");
+    dateien::setzeLesesperre([](const QString&) { return true; });
+    const TTabellenDokument dok = LiesTabellenDatei(p, false);
+    const std::function<void()> schreiber[] = {
+        [&] { SchreibKopfWert(p, "Blutgruppe", "0 Rh-"); },
+        [&] { SchreibTabellenDatei(dok, p); },
+        [&] { SchreibBemerkung(BasispfadVon(p), "neu"); },
+    };
+    for (const auto& schreibe : schreiber) {
+        try {
+            schreibe();
+            ADD_FAILURE() << "kein Fehler gemeldet";
+        } catch (const VeltaroFehler& f) {
+            EXPECT_TRUE(f.meldung().contains(u"kann nicht gelesen werden und wird deshalb nicht überschrieben"))
+                << f.what();
+        }
+    }
+    dateien::setzeLesesperre({});
+    EXPECT_FALSE(dok.Gelesen);
+    EXPECT_EQ(lies(p), kBeispiel);
+    EXPECT_EQ(lies(bemerkung), QByteArray("alt"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"B_01_02_2017.tab", "B_01_02_2017.txt"}));
+}
