@@ -10,6 +10,8 @@
 #include "platform/Fehler.h"
 #include "platform/widgets/Anwendung.h"
 #include "platform/widgets/Dialoge.h"
+#include "storage/Benutzername.h"
+#include "storage/Datenordner.h"
 #include "storage/Einstellungen.h"
 
 #include <QCloseEvent>
@@ -57,6 +59,29 @@ void TMainForm::Schreib_Integer_in_Registry(const QString& name, const QString& 
 }
 void TMainForm::Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege() {
     umgebung_.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(Arbeitsordner);
+}
+
+QString TMainForm::GespeicherterBenutzername() {
+    const QString name = Lies_String_aus_Registry(QStringLiteral("BenutzerName"));
+    if (name.isEmpty()) return name;
+    const auto fehler = BenutzernameFehler(name);
+    if (!fehler) return name;
+    if (!GespeicherterNameGemeldet && dialoge())
+        dialoge()->nachricht(*fehler + QStringLiteral("\r\nDer in den Einstellungen gespeicherte Name wird nicht "
+                                                      "verwendet; bitte geben Sie Ihren Namen neu ein."));
+    GespeicherterNameGemeldet = true;
+    return {};
+}
+
+bool TMainForm::SetzeBenutzerordner(const QString& name) {
+    const auto pfad = OrdnerImDatenordner(DatenSpeicherOrt, name);
+    if (!pfad) {
+        if (dialoge()) dialoge()->nachricht(OrdnerAusserhalbMeldung(DatenSpeicherOrt, name));
+        return false;
+    }
+    Galerieverzeichnis = name + pfade::trenner();
+    Galerieverzeichnispfad = *pfad;
+    return true;
 }
 
 // --- The document view ---
@@ -115,7 +140,18 @@ void TMainForm::MachEs(const QString& Dateipfad) {
     Dokument = LiesTabellenDatei(Dateipfad, AlsVorlage, Dokument);
     Memo3->clear();
     Memo3->setPlainText(Dokument.Bemerkung);
-    if (!Dokument.BenutzerName.isEmpty()) Schreib_String_in_Registry(QStringLiteral("BenutzerName"), Dokument.BenutzerName);
+    if (!Dokument.BenutzerName.isEmpty()) {
+        // A name from a file goes through the same check as a typed one before it is kept.
+        if (const auto fehler = BenutzernameFehler(Dokument.BenutzerName)) {
+            if (umgebung_.dialoge)
+                umgebung_.dialoge->nachricht(*fehler + QStringLiteral("\r\nDer Name steht in der Datei ") + Dateipfad +
+                                             QStringLiteral(" und wird nicht übernommen; es bleibt der Name \"") +
+                                             Lies_String_aus_Registry(QStringLiteral("BenutzerName")) +
+                                             QStringLiteral("\"."));
+        } else {
+            Schreib_String_in_Registry(QStringLiteral("BenutzerName"), Dokument.BenutzerName);
+        }
+    }
 
     BlutgruppenLabel->setText(Dokument.Blutgruppe.isEmpty() ? QStringLiteral("Blutgruppe: Keine Angabe")
                                                              : QStringLiteral("Blutgruppe: ") + Dokument.Blutgruppe);

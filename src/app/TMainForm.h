@@ -118,6 +118,12 @@ public:
     void Schreib_String_in_Registry(const QString& name, const QString& text);
     void Schreib_Integer_in_Registry(const QString& name, const QString& text);
     void Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege();
+    // The user name of the settings when it passes the name check; otherwise empty, and
+    // the user is told once why it is not used.
+    QString GespeicherterBenutzername();
+    // Makes `name` the per-user folder when it is a folder inside the data root;
+    // otherwise tells the user and keeps the folder as it was. False when refused.
+    bool SetzeBenutzerordner(const QString& name);
 
     // --- Controls (names as designed) ---
     QWidget* client;
@@ -255,6 +261,7 @@ public:
     bool DatumBestaetigt = false;
     bool SofortBeendet = false;
     QString AusstehendesJahr;
+    bool GespeicherterNameGemeldet = false;
 
     // --- Row editing and value entry (TMainForm_Bearbeiten.cpp) ---
     void verbindeBearbeitung();

@@ -158,7 +158,7 @@ void TMainForm::setzeDialoge(TNameEingDlg* name, TEinstellDlg* einstellungen, TA
     einfuegenForm_ = einfuegen;
     // Creating the user-name dialog loads the user name.
     nameDlg_->Edit1->clear();
-    Benutzername = Lies_String_aus_Registry(QStringLiteral("BenutzerName"));
+    Benutzername = GespeicherterBenutzername();
     connect(nameDlg_, &TNameEingDlg::OKClick, this, &TMainForm::NameEingDlgOK);
     connect(nameDlg_, &TNameEingDlg::AbbrechenClick, this, [this] {
         Labeltest->setText(QStringLiteral("Zaririzu: "));

@@ -125,7 +125,7 @@ void TMainForm::Oeffnen_VorlageClick() {
     ListBox2->setCurrentRow(-1);
     ListBox2->clearSelection();
     AlsVorlage = false;
-    if (Benutzername.isEmpty()) Benutzername = Lies_String_aus_Registry(kBenutzerName);
+    if (Benutzername.isEmpty()) Benutzername = GespeicherterBenutzername();
     Labeltest->setText(QStringLiteral("Zaririzu: ") + Benutzername +
                        QStringLiteral(" - Datei wird neu erstellt!"));
     Labeltest->adjustSize();
