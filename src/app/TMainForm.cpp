@@ -95,31 +95,25 @@ QStringList TMainForm::Anzeigezeilen() const {
 }
 
 void TMainForm::zeigeAnsicht(const Dokumentansicht& ansicht) {
-    // The lines go in with their marks in one edit block, every paragraph carrying the
-    // tab stops: the view lays itself out once.
-    QTextCharFormat normal;
+    // The whole text goes in at once and only the marked characters get a format of their
+    // own: a large file opens without one edit per row. The tab stops are the document's.
     QTextCharFormat rot, gelb;
     rot.setForeground(farben::alsQColor(farben::kRot));
     gelb.setBackground(farben::alsQColor(farben::kGelb));
-    QHash<int, Markierung> marken;
-    for (const Markierung& m : Markierungen(ansicht.zeilen, ansicht.RotListe, ansicht.GelbListe)) marken.insert(m.zeile, m);
-
-    RichEdit1->clear();
     QTextDocument* dok = RichEdit1->document();
+    QTextOption option = dok->defaultTextOption();
+    option.setTabs(tabstoppFormat().tabPositions());
+    dok->setDefaultTextOption(option);
+    dok->setPlainText(ansicht.zeilen.join(u'\n'));
+    const QList<Markierung> marken = Markierungen(ansicht.zeilen, ansicht.RotListe, ansicht.GelbListe);
+    if (marken.isEmpty()) return;
     QTextCursor cursor(dok);
     cursor.beginEditBlock();
-    cursor.setBlockFormat(tabstoppFormat());
-    for (int i = 0; i < ansicht.zeilen.size(); ++i) {
-        const QString& zeile = ansicht.zeilen[i];
-        if (i > 0) cursor.insertBlock(tabstoppFormat(), normal);
-        const auto mark = marken.constFind(i);
-        if (mark == marken.cend()) {
-            cursor.insertText(zeile, normal);
-            continue;
-        }
-        cursor.insertText(zeile.left(mark->anfang), normal);
-        cursor.insertText(zeile.mid(mark->anfang, mark->laenge), mark->art == Markierung::Rot ? rot : gelb);
-        cursor.insertText(zeile.mid(mark->anfang + mark->laenge), normal);
+    for (const Markierung& m : marken) {
+        const int anfang = dok->findBlockByNumber(m.zeile).position() + m.anfang;
+        cursor.setPosition(anfang);
+        cursor.setPosition(anfang + m.laenge, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(m.art == Markierung::Rot ? rot : gelb);
     }
     cursor.endEditBlock();
 }
@@ -164,7 +158,7 @@ void TMainForm::MachEs(const QString& Dateipfad) {
 
     RichEdit1->clear();
     if (!Dokument.Gelesen) {
-        if (umgebung_.dialoge) umgebung_.dialoge->warnung(QStringLiteral("Fehler beim Lesen der Datei: ") + Dateipfad);
+        if (umgebung_.dialoge) umgebung_.dialoge->warnung(LesefehlerMeldung(Dokument));
         return;
     }
     const Dokumentansicht ansicht = AnsichtBeimLaden(Dokument.Zeilen, &melder);

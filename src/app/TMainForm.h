@@ -134,7 +134,8 @@ public:
     QFrame* Panel1;
     QListWidget* ListBox2;
     QListWidget* ListBox1;
-    QTextEdit* RichEdit1;
+    // Lays out only the lines it shows, so a large file opens at once.
+    QPlainTextEdit* RichEdit1;
     QGroupBox* UpDownSchalterGroup;
     QPushButton* BtnVerlaufsdiagrammErstellen;
     QLabel* Label2;
@@ -307,6 +308,7 @@ public:
     // The lexicon entry for the word under `stelle` in `ansicht` into the right status text;
     // false when no character lies there (the status texts then stay).
     bool ZeigeLexikoneintrag(const QTextEdit* ansicht, const QPoint& stelle);
+    bool ZeigeLexikoneintrag(const QPlainTextEdit* ansicht, const QPoint& stelle);
 
     // --- Templates, options, colours, small commands (TMainForm_Optionen.cpp) ---
     void verbindeOptionen();

@@ -204,10 +204,9 @@ void TMainForm::baueFenster() {
                         QStringLiteral("  Nur die im Ordner ..") + sep + QStringLiteral("2016"),
                         QStringLiteral("  Nur die im Ordner ..") + sep + QStringLiteral("2017")});
     ListBox1->hide();
-    RichEdit1 = platziere<QTextEdit>(Panel1, 6, 89, 682, 263);
+    RichEdit1 = platziere<QPlainTextEdit>(Panel1, 6, 89, 682, 263);
     RichEdit1->setReadOnly(true);
-    RichEdit1->setAcceptRichText(false);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setFont(verdana(13, true));
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -73,6 +73,7 @@ QString TMainForm::Katalogordner() const {
 }
 
 void TMainForm::SchreibeAnsicht(const QString& pfad) {
+    PruefeUeberschreibbar(Dokument, pfad);
     SchreibTabellenDatei(Dokument.BenutzerName, Dokument.Blutgruppe, Anzeigezeilen(), pfad);
 }
 

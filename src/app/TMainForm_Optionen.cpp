@@ -25,6 +25,7 @@
 #include <QPinchGesture>
 #include <QPushButton>
 #include <QScreen>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -202,7 +203,9 @@ void TMainForm::Blutgruppeeingeben1Click() {
         BlutgruppenLabel->setText(BlutgruppenBeschriftung(eintrag));
         BlutgruppenLabel->adjustSize();
     } else {
-        // Throws when the file cannot be written: the user sees why, and nothing changes.
+        // Throws when the file was not read or cannot be written: the user sees why, and
+        // nothing changes.
+        PruefeUeberschreibbar(Dokument, Dokument.Dateipfad);
         SchreibKopfWert(Dokument.Dateipfad, schluessel, eintrag);
         if (!Dokument.Geaendert) {
             BemerkungsFrage();

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 using textzeilen::trimme;
 
@@ -292,14 +293,25 @@ TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage, c
             if (const auto bytes = dateien::lies(bemerkung.filePath()))
                 dok.Bemerkung = textzeilen::mitCrLf(textkodierung::ausWindows1252(textzeilen::bisDateiende(*bytes)));
     }
+    using TLesefehler = TTabellenDokument::TLesefehler;
+    auto nichtGelesen = [&dok, &Dateipfad](TLesefehler fehler) {
+        dok.Lesefehler = fehler;
+        if (QFileInfo(Dateipfad).isFile()) dok.GeschuetzterPfad = Dateipfad;
+        return dok;
+    };
+    // A file too large for the view is not even read: opening it must not freeze the window.
+    if (QFileInfo(Dateipfad).size() > kMaxTabellendateiGroesse) return nichtGelesen(TLesefehler::ZuGross);
     const auto bytes = dateien::lies(Dateipfad);
     const QStringList kopf = bytes ? textzeilen::textZeilen(*bytes) : QStringList();
     dok.Blutgruppe = KopfWertAusZeilen(kopf, kBlutgruppe);
     dok.BenutzerName = KopfWertAusZeilen(kopf, kBenutzerName);
-    if (!bytes || QFileInfo(Dateipfad).isDir()) return dok;
+    if (!bytes || QFileInfo(Dateipfad).isDir()) return nichtGelesen(TLesefehler::NichtLesbar);
 
+    const QStringList zeilen = textzeilen::tabellenZeilen(*bytes);
+    for (const QString& zeile : zeilen)
+        if (zeile.size() > kMaxZeilenlaenge) return nichtGelesen(TLesefehler::ZeileZuLang);
     dok.Gelesen = true;
-    for (const QString& zeile : textzeilen::tabellenZeilen(*bytes))
+    for (const QString& zeile : zeilen)
         if (IstZeilenzeile(zeile)) dok.Zeilen.append(ZeileAusDateizeile(zeile));
     if (!AlsVorlage) {
         const DateinameDatum datum = DatumAusDateiname(Dateipfad);
@@ -308,6 +320,38 @@ TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage, c
         if (datum.Jahr) dok.Jahr = *datum.Jahr;
     }
     return dok;
+}
+
+QString LesefehlerMeldung(const TTabellenDokument& dok) {
+    const QString datei = QDir::toNativeSeparators(dok.Dateipfad);
+    const QString unveraendert = QStringLiteral("\r\nSie wird nicht geöffnet und bleibt unverändert.");
+    switch (dok.Lesefehler) {
+    case TTabellenDokument::TLesefehler::Keiner:
+        return {};
+    case TTabellenDokument::TLesefehler::NichtLesbar:
+        return QStringLiteral("Fehler beim Lesen der Datei: ") + dok.Dateipfad;
+    case TTabellenDokument::TLesefehler::ZuGross:
+        return QStringLiteral("Die Datei %1 ist zu groß für eine Tabellen-Datei (%2 MB; höchstens %3 MB werden "
+                              "geöffnet).")
+                   .arg(datei)
+                   .arg(QLocale(QLocale::German).toString(QFileInfo(dok.Dateipfad).size() / (1024.0 * 1024.0), 'f', 1))
+                   .arg(kMaxTabellendateiGroesse / (1024 * 1024)) +
+               unveraendert;
+    case TTabellenDokument::TLesefehler::ZeileZuLang:
+        return QStringLiteral("Die Datei %1 enthält eine Zeile mit mehr als %2 Zeichen; so lange Zeilen hat "
+                              "keine Tabellen-Datei.")
+                   .arg(datei, QLocale(QLocale::German).toString(qlonglong(kMaxZeilenlaenge))) +
+               unveraendert;
+    }
+    return {};
+}
+
+void PruefeUeberschreibbar(const TTabellenDokument& dok, const QString& pfad) {
+    if (dok.GeschuetzterPfad.isEmpty() || pfad != dok.GeschuetzterPfad) return;
+    if (dok.Lesefehler == TTabellenDokument::TLesefehler::NichtLesbar)
+        throw VeltaroFehler::nichtLesbar(QDir::toNativeSeparators(pfad));
+    throw VeltaroFehler(QStringLiteral("Die Datei %1 wurde nicht geöffnet und wird deshalb nicht verändert.")
+                                .arg(QDir::toNativeSeparators(pfad)));
 }
 
 QString TabellenDateiText(const QString& benutzerName, const QString& blutgruppe, const QStringList& anzeigezeilen) {

@@ -25,12 +25,33 @@ struct TTabellenDokument {
     QString Bemerkung;
     bool Geaendert = false;
     bool BemerkungGeaendert = false;
-    // False when the table file could not be opened; the rows are then empty.
+    // False when the table file was not read (see Lesefehler); the rows are then empty.
     bool Gelesen = false;
+    enum class TLesefehler {
+        Keiner,
+        NichtLesbar, // missing, or cannot be read
+        ZuGross,     // larger than kMaxTabellendateiGroesse
+        ZeileZuLang, // a line longer than kMaxZeilenlaenge
+    };
+    TLesefehler Lesefehler = TLesefehler::Keiner;
+    // A table file that exists but was not read in full: nothing may write over it, or
+    // what was never shown would be lost.
+    QString GeschuetzterPfad;
 };
 
 // The longest table file path the program handles.
 constexpr int kMaxDateipfadLaenge = 255;
+// The largest table file the program opens: 8 MiB, some 160,000 rows of the usual
+// length, which the view shows in about a second and a half. A larger file is refused.
+constexpr qint64 kMaxTabellendateiGroesse = 8 * 1024 * 1024;
+// The longest line of a table file the program opens (a test name of this length is
+// already far beyond any real one); the view would take seconds to draw longer ones.
+constexpr qsizetype kMaxZeilenlaenge = 10000;
+
+// What the user is told when a table file was not read; empty when it was.
+QString LesefehlerMeldung(const TTabellenDokument& dokument);
+// Throws VeltaroFehler when `pfad` is the document's file that was not read in full.
+void PruefeUeberschreibbar(const TTabellenDokument& dokument, const QString& pfad);
 
 // The date part of a table file name ("Benutzer1_05_03_2017.tab": 05, 03, 2017). A part
 // the name does not supply stays empty (optional), so the caller keeps its old value.

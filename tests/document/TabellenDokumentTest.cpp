@@ -410,3 +410,47 @@ TEST_F(TabellenDatei, UnlesbareDateiWirdNieUeberschrieben) {
     EXPECT_EQ(lies(bemerkung), QByteArray("alt"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"B_01_02_2017.tab", "B_01_02_2017.txt"}));
 }
+
+// A file too large for the view, or with a line no table file has, is not opened: it
+// is reported, and nothing may write over it.
+TEST_F(TabellenDatei, ZuGrosseDateiWirdNichtGelesen) {
+    const QByteArray zeile = "Kalium  Wert=4,1  Einheit=mmol/l  Ref.=  3,5 - 5,1\r\n";
+    const QByteArray kopf = "[Personendaten]\r\nBenutzerName=B\r\n \r\n";
+    QByteArray genau = kopf;
+    while (genau.size() + zeile.size() <= kMaxTabellendateiGroesse) genau += zeile;
+    genau += QByteArray(kMaxTabellendateiGroesse - genau.size(), ' ');
+    const QByteArray rest = "  Wert=1  Einheit=  Ref.=  1-2";
+    const QByteArray langeZeile = kopf + QByteArray(kMaxZeilenlaenge - rest.size(), 'N') + rest + "\r\n";
+    struct Fall {
+        QByteArray inhalt;
+        TTabellenDokument::TLesefehler fehler;
+        QString meldungsanfang;
+    };
+    using F = TTabellenDokument::TLesefehler;
+    const Fall faelle[] = {
+        {genau, F::Keiner, ""},
+        {genau + " ", F::ZuGross, "Die Datei %1 ist zu groß für eine Tabellen-Datei (8,0 MB; höchstens 8 MB werden "
+                                  "geöffnet).\r\nSie wird nicht geöffnet und bleibt unverändert."},
+        {langeZeile, F::Keiner, ""},
+        {kopf + "N" + langeZeile.mid(kopf.size()), F::ZeileZuLang,
+         "Die Datei %1 enthält eine Zeile mit mehr als 10.000 Zeichen; so lange Zeilen hat keine Tabellen-Datei."
+         "\r\nSie wird nicht geöffnet und bleibt unverändert."},
+    };
+    const QString p = pfad("B_01_02_2017.tab");
+    for (const Fall& fall : faelle) {
+        schreib(p, fall.inhalt);
+        const TTabellenDokument dok = LiesTabellenDatei(p, false);
+        EXPECT_EQ(dok.Lesefehler, fall.fehler);
+        EXPECT_EQ(dok.Gelesen, fall.fehler == F::Keiner);
+        EXPECT_EQ(LesefehlerMeldung(dok), fall.meldungsanfang.isEmpty() ? QString() : fall.meldungsanfang.arg(p));
+        if (fall.fehler == F::Keiner) {
+            EXPECT_FALSE(dok.Zeilen.isEmpty());
+            EXPECT_NO_THROW(PruefeUeberschreibbar(dok, p));
+            continue;
+        }
+        EXPECT_TRUE(dok.Zeilen.isEmpty());
+        EXPECT_THROW(PruefeUeberschreibbar(dok, p), VeltaroFehler);
+        EXPECT_NO_THROW(PruefeUeberschreibbar(dok, pfad("B_02_02_2017.tab")));
+        EXPECT_EQ(lies(p), fall.inhalt);
+    }
+}

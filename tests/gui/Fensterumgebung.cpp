@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <stdexcept>
 

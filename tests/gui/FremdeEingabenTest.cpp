@@ -3,6 +3,7 @@
 #include "common/Testhilfen.h"
 #include "dialogs/Dialoge.h"
 #include "gui/Fensterumgebung.h"
+#include "document/TabellenDokument.h"
 #include "platform/Dateien.h"
 #include "platform/widgets/Anwendung.h"
 #include "storage/Einstellungen.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -126,6 +128,27 @@ TEST_F(FremdeEingaben, NameUndOrdnerAusDenEinstellungenWerdenGeprueft) {
     EXPECT_TRUE(f->Benutzername.isEmpty());
     EXPECT_TRUE(f->Galerieverzeichnispfad.isEmpty());
     EXPECT_EQ(f->ListBox2->count(), 0);
+}
+
+// --- Files the view cannot show ---
+
+// A file beyond the size limit opens at once with a message instead of freezing the
+// window, and a header update never rewrites it.
+TEST_F(FremdeEingaben, ZuGrosseDateiWirdAbgelehntUndNichtVeraendert) {
+    QByteArray gross = kAnnaDatei;
+    while (gross.size() <= kMaxTabellendateiGroesse) gross += gross.mid(kAnnaDatei.indexOf("Kalium"));
+    richteEin(gross);
+    starte();
+    EXPECT_EQ(u.dialoge.dialog(), QStringList{"Warnung|Warnung|" + LesefehlerMeldung(f->Dokument) + "|OK"});
+    EXPECT_TRUE(LesefehlerMeldung(f->Dokument).startsWith("Die Datei " + datei + " ist zu groß"));
+    EXPECT_TRUE(f->Anzeigezeilen().isEmpty());
+    u.dialoge.protokoll.clear();
+    u.dialoge.antworten = {QString("A Rh+")};
+    mitFehlerbox([&] { f->Blutgruppeeingeben1->trigger(); });
+    EXPECT_EQ(u.dialoge.texte(), (QStringList{"Eintrag in Datei: Anna_08_02_2017.tab",
+                                              "Die Datei " + datei +
+                                                  " wurde nicht geöffnet und wird deshalb nicht verändert."}));
+    EXPECT_EQ(lies(datei), gross);
 }
 
 } // namespace
