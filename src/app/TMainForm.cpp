@@ -58,7 +58,10 @@ void TMainForm::Schreib_Integer_in_Registry(const QString& name, const QString& 
     umgebung_.einstellungen->Schreib_Integer_in_Registry(name, text);
 }
 void TMainForm::Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege() {
-    umgebung_.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(Arbeitsordner);
+    if (umgebung_.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(Arbeitsordner)) return;
+    // Otherwise every start would ask for the name again without a word why.
+    if (!EinstellungsfehlerGemeldet && dialoge()) dialoge()->nachricht(einstellungen()->NichtSpeicherbarMeldung());
+    EinstellungsfehlerGemeldet = true;
 }
 
 QString TMainForm::GespeicherterBenutzername() {
@@ -161,6 +164,7 @@ void TMainForm::MachEs(const QString& Dateipfad) {
         if (umgebung_.dialoge) umgebung_.dialoge->warnung(LesefehlerMeldung(Dokument));
         return;
     }
+    if (Dokument.AlsUtf8Gelesen && umgebung_.dialoge) umgebung_.dialoge->information(Utf8Hinweis(Dateipfad));
     const Dokumentansicht ansicht = AnsichtBeimLaden(Dokument.Zeilen, &melder);
     Auswertungsfehler = ansicht.auswertungsfehler;
     zeigeAnsicht(ansicht);

@@ -263,6 +263,7 @@ public:
     bool SofortBeendet = false;
     QString AusstehendesJahr;
     bool GespeicherterNameGemeldet = false;
+    bool EinstellungsfehlerGemeldet = false;
 
     // --- Row editing and value entry (TMainForm_Bearbeiten.cpp) ---
     void verbindeBearbeitung();

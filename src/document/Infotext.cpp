@@ -429,8 +429,16 @@ QString Abkuerzungsbegriff(const QString& zeile) {
 int FindeZeileMitBegriff(const QStringList& zeilen, const QString& begriff) {
     if (begriff.isEmpty()) return -1;
     const QString gesucht = KleinAZ(begriff);
-    for (int i = 0; i < zeilen.size(); ++i)
-        if (KleinAZ(zeilen[i]).contains(gesucht)) return i;
+    const qsizetype n = gesucht.size();
+    // Compares in place: no lower-cased copy of every line of the document.
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString& zeile = zeilen[i];
+        for (qsizetype p = 0; p + n <= zeile.size(); ++p) {
+            qsizetype k = 0;
+            while (k < n && kleinAZ(zeile[p + k].unicode()) == gesucht[k].unicode()) ++k;
+            if (k == n) return i;
+        }
+    }
     return -1;
 }
 

@@ -243,7 +243,7 @@ QString KopfWertAusZeilen(const QStringList& zeilen, const QString& schluessel) 
 
 QString LiesKopfWert(const QString& pfad, const QString& schluessel) {
     const auto bytes = dateien::lies(pfad);
-    return bytes ? KopfWertAusZeilen(textzeilen::textZeilen(*bytes), schluessel) : QString();
+    return bytes ? KopfWertAusZeilen(textzeilen::tabellenZeilen(*bytes), schluessel) : QString();
 }
 
 QStringList SetzeKopfWertInZeilen(QStringList zeilen, const QString& schluessel, const QString& wert) {
@@ -270,13 +270,34 @@ void SchreibKopfWert(const QString& pfad, const QString& schluessel, const QStri
     // taken for an empty one, or its rows would be written over.
     const auto gelesen = dateien::lies(pfad);
     if (!gelesen && QFileInfo::exists(pfad)) throw VeltaroFehler::nichtLesbar(QDir::toNativeSeparators(pfad));
-    const QByteArray bytes = gelesen.value_or(QByteArray());
-    // The value goes where the reader looks, before a byte 26; what follows that byte is
-    // kept as it was.
-    const QByteArray text = textzeilen::bisDateiende(bytes);
-    const QStringList zeilen = textzeilen::textZeilen(text);
-    schreibeText(pfad, SetzeKopfWertInZeilen(zeilen, schluessel, wert).join(kCrLf) + kCrLf,
-                 bytes.mid(text.size()));
+    // The lines as the reader sees them; a UTF-8 file is written back in the program's
+    // own format, like every save does.
+    const QStringList zeilen = textzeilen::tabellenZeilen(gelesen.value_or(QByteArray()));
+    schreibeText(pfad, SetzeKopfWertInZeilen(zeilen, schluessel, wert).join(kCrLf) + kCrLf);
+}
+
+void LiesTabelleAusBytes(const QByteArray& bytes, TTabellenDokument& dok) {
+    using TLesefehler = TTabellenDokument::TLesefehler;
+    const QStringList zeilen = textzeilen::tabellenZeilen(bytes, &dok.AlsUtf8Gelesen);
+    bool hatZeilen = false;
+    for (const QString& zeile : zeilen) {
+        if (zeile.size() > kMaxZeilenlaenge) {
+            dok.Lesefehler = TLesefehler::ZeileZuLang;
+            return;
+        }
+        hatZeilen = hatZeilen || IstZeilenzeile(zeile);
+    }
+    // Neither the header nor a single row: a file of another kind, which a save or a
+    // header update would destroy.
+    if (!hatZeilen && !sektionsbereich(zeilen)) {
+        dok.Lesefehler = TLesefehler::KeineTabelle;
+        return;
+    }
+    dok.Blutgruppe = KopfWertAusZeilen(zeilen, kBlutgruppe);
+    dok.BenutzerName = KopfWertAusZeilen(zeilen, kBenutzerName);
+    dok.Gelesen = true;
+    for (const QString& zeile : zeilen)
+        if (IstZeilenzeile(zeile)) dok.Zeilen.append(ZeileAusDateizeile(zeile));
 }
 
 TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage, const TTabellenDokument& vorher) {
@@ -302,17 +323,10 @@ TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage, c
     // A file too large for the view is not even read: opening it must not freeze the window.
     if (QFileInfo(Dateipfad).size() > kMaxTabellendateiGroesse) return nichtGelesen(TLesefehler::ZuGross);
     const auto bytes = dateien::lies(Dateipfad);
-    const QStringList kopf = bytes ? textzeilen::textZeilen(*bytes) : QStringList();
-    dok.Blutgruppe = KopfWertAusZeilen(kopf, kBlutgruppe);
-    dok.BenutzerName = KopfWertAusZeilen(kopf, kBenutzerName);
     if (!bytes || QFileInfo(Dateipfad).isDir()) return nichtGelesen(TLesefehler::NichtLesbar);
 
-    const QStringList zeilen = textzeilen::tabellenZeilen(*bytes);
-    for (const QString& zeile : zeilen)
-        if (zeile.size() > kMaxZeilenlaenge) return nichtGelesen(TLesefehler::ZeileZuLang);
-    dok.Gelesen = true;
-    for (const QString& zeile : zeilen)
-        if (IstZeilenzeile(zeile)) dok.Zeilen.append(ZeileAusDateizeile(zeile));
+    LiesTabelleAusBytes(*bytes, dok);
+    if (!dok.Gelesen) return nichtGelesen(dok.Lesefehler);
     if (!AlsVorlage) {
         const DateinameDatum datum = DatumAusDateiname(Dateipfad);
         if (datum.Tag) dok.Tag = *datum.Tag;
@@ -337,6 +351,11 @@ QString LesefehlerMeldung(const TTabellenDokument& dok) {
                    .arg(QLocale(QLocale::German).toString(QFileInfo(dok.Dateipfad).size() / (1024.0 * 1024.0), 'f', 1))
                    .arg(kMaxTabellendateiGroesse / (1024 * 1024)) +
                unveraendert;
+    case TTabellenDokument::TLesefehler::KeineTabelle:
+        return QStringLiteral("Die Datei %1 ist keine Veltaro-Tabelle: Sie hat weder den Kopf \"[Personendaten]\" "
+                              "noch eine Zeile mit einem Messwert.")
+                   .arg(datei) +
+               unveraendert;
     case TTabellenDokument::TLesefehler::ZeileZuLang:
         return QStringLiteral("Die Datei %1 enthält eine Zeile mit mehr als %2 Zeichen; so lange Zeilen hat "
                               "keine Tabellen-Datei.")
@@ -344,6 +363,13 @@ QString LesefehlerMeldung(const TTabellenDokument& dok) {
                unveraendert;
     }
     return {};
+}
+
+QString Utf8Hinweis(const QString& Dateipfad) {
+    return QStringLiteral("Die Datei %1 ist im Format UTF-8 gespeichert (von einem anderen Programm oder "
+                          "Editor) und wurde so gelesen.\r\nBeim Speichern schreibt Veltaro sie in seinem eigenen "
+                          "Format (Windows-1252).")
+        .arg(QDir::toNativeSeparators(Dateipfad));
 }
 
 void PruefeUeberschreibbar(const TTabellenDokument& dok, const QString& pfad) {

@@ -32,12 +32,18 @@ struct TTabellenDokument {
         NichtLesbar, // missing, or cannot be read
         ZuGross,     // larger than kMaxTabellendateiGroesse
         ZeileZuLang, // a line longer than kMaxZeilenlaenge
+        KeineTabelle, // neither the header section nor a row line
     };
     TLesefehler Lesefehler = TLesefehler::Keiner;
     // A table file that exists but was not read in full: nothing may write over it, or
     // what was never shown would be lost.
     QString GeschuetzterPfad;
+    // The file was UTF-8 (from another program or editor); a save writes Windows-1252.
+    bool AlsUtf8Gelesen = false;
 };
+
+// What the user is told once when a UTF-8 table file was opened.
+QString Utf8Hinweis(const QString& Dateipfad);
 
 // The longest table file path the program handles.
 constexpr int kMaxDateipfadLaenge = 255;
@@ -65,6 +71,10 @@ DateinameDatum DatumAusDateiname(const QString& pfad);
 // file name. `vorher` supplies the date that stays when the name gives none.
 TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage,
                                     const TTabellenDokument& vorher = {});
+
+// The header values, rows and reading state of a table file from its bytes (the part of
+// LiesTabellenDatei that needs no file). `Gelesen` and `Lesefehler` tell the outcome.
+void LiesTabelleAusBytes(const QByteArray& bytes, TTabellenDokument& dokument);
 
 // The whole table file as text, from the rows as the view shows them (display lines).
 QString TabellenDateiText(const QString& benutzerName, const QString& blutgruppe, const QStringList& anzeigezeilen);

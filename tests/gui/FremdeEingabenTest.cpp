@@ -151,4 +151,57 @@ TEST_F(FremdeEingaben, ZuGrosseDateiWirdAbgelehntUndNichtVeraendert) {
     EXPECT_EQ(lies(datei), gross);
 }
 
+// --- Foreign files and settings ---
+
+// A file that is no table says so; nothing is written to it, not even a blood group.
+TEST_F(FremdeEingaben, FremdeDateiWirdGemeldetUndNichtBeschrieben) {
+    const QByteArray fremd("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20);
+    richteEin(fremd);
+    starte();
+    EXPECT_EQ(u.dialoge.dialog(),
+              QStringList{"Warnung|Warnung|Die Datei " + datei +
+                          " ist keine Veltaro-Tabelle: Sie hat weder den Kopf \"[Personendaten]\" noch eine Zeile "
+                          "mit einem Messwert.\r\nSie wird nicht geöffnet und bleibt unverändert.|OK"});
+    EXPECT_TRUE(f->Anzeigezeilen().isEmpty());
+    u.dialoge.protokoll.clear();
+    u.dialoge.antworten = {QString("A Rh+")};
+    mitFehlerbox([&] { f->Blutgruppeeingeben1->trigger(); });
+    EXPECT_EQ(u.dialoge.texte().last(), "Die Datei " + datei + " wurde nicht geöffnet und wird deshalb nicht verändert.");
+    EXPECT_EQ(lies(datei), fremd);
+}
+
+// A UTF-8 file shows its letters; the user is told once, and Save writes Windows-1252.
+TEST_F(FremdeEingaben, Utf8DateiWirdGelesenUndImEigenenFormatGespeichert) {
+    const QString text = u"[Personendaten]\r\nBenutzerName=Anna\r\n \r\n"
+                         "Hämoglobin  Wert=14,2  Einheit=g/dl  Ref.=  12 - 16\r\n"
+                         "Eisen  Wert=80  Einheit=µg/dl  Ref.=  60 - 160\r\n"_qs;
+    richteEin(text.toUtf8());
+    starte();
+    EXPECT_EQ(u.dialoge.dialog(),
+              QStringList{"Information|Information|Die Datei " + datei +
+                          " ist im Format UTF-8 gespeichert (von einem anderen Programm oder Editor) und wurde so "
+                          "gelesen.\r\nBeim Speichern schreibt Veltaro sie in seinem eigenen Format (Windows-1252).|OK"});
+    ASSERT_EQ(f->Anzeigezeilen().size(), 2);
+    EXPECT_TRUE(f->Anzeigezeilen()[0].startsWith(u"Hämoglobin\t=\t14,2\tg/dl"_qs));
+    EXPECT_TRUE(f->Anzeigezeilen()[1].startsWith(u"Eisen\t=\t80\tµg/dl"_qs));
+    u.dialoge.protokoll.clear();
+    f->Speichern->trigger();
+    EXPECT_TRUE(u.dialoge.protokoll.isEmpty()) << u.dialoge.dialog().join("\n").toStdString();
+    EXPECT_EQ(lies(datei), testhilfen::w1252(text));
+}
+
+// Settings that cannot be stored are reported once, with their path.
+TEST_F(FremdeEingaben, NichtSpeicherbareEinstellungenWerdenGemeldet) {
+    u.kopiereProgrammdaten();
+    ASSERT_TRUE(QDir().mkpath(u.einstellungen->dateipfad())); // the settings path is a folder
+    u.dialoge.dialogaktionen = {nameAbbrechen()};
+    starte();
+    EXPECT_EQ(u.dialoge.texte(),
+              (QStringList{"Die Einstellungen können nicht gespeichert werden:\r\n" + u.einstellungen->dateipfad() +
+                               "\r\nDas Programm kennt deshalb beim nächsten Start Ihren Namen und Ihre letzte "
+                               "Datei nicht. Bitte prüfen Sie, ob dort eine Datei angelegt und gelesen werden kann.",
+                           "NameEingDlg"}));
+    EXPECT_TRUE(QFileInfo(u.einstellungen->dateipfad()).isDir());
+}
+
 } // namespace
