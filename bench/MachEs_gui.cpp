@@ -1,5 +1,6 @@
 // Loading a table file into the document view, marks included: an everyday file of 500
-// rows, a large one of 100,000 rows, and a row whose test name is 100,000 characters long.
+// rows, a large one of 100,000 rows, a row about as long as the longest line the program
+// opens (10,000 characters), and a file with a line beyond that, which is refused.
 #include "app/Programm.h"
 #include "app/TMainForm.h"
 #include "platform/widgets/Dialoge.h"
@@ -76,6 +77,7 @@ BENCHMARK(MachEsLaden)
     ->ArgNames({"zeilen", "namenslaenge"})
     ->Args({500, 5})
     ->Args({100000, 5})
+    ->Args({2, 9950})
     ->Args({2, 100000})
     ->Unit(benchmark::kMillisecond);
 
