@@ -87,7 +87,7 @@ public:
             } else if (c == '\\') {
                 steuerzeichen();
             } else if (c != '\r' && c != '\n') {
-                zeichen(textkodierung::ausWindows1252(QByteArray(1, c))[0]);
+                zeichen(textkodierung::zeichenAusWindows1252(static_cast<unsigned char>(c)));
             }
         }
         // The "\par" that closes the last paragraph opens no further line.
@@ -109,7 +109,7 @@ private:
             bool ok = false;
             const int wert = b_.mid(i_, 2).toInt(&ok, 16);
             i_ += 2;
-            if (ok) zeichen(textkodierung::ausWindows1252(QByteArray(1, char(wert)))[0]);
+            if (ok) zeichen(textkodierung::zeichenAusWindows1252(static_cast<unsigned char>(wert)));
             break;
         }
         case '*':

@@ -44,6 +44,10 @@ int byteFuer(char16_t zeichen) {
 
 namespace textkodierung {
 
+QChar zeichenAusWindows1252(unsigned char b) {
+    return (b >= 0x80 && b < 0xA0) ? QChar(kBereich80[b - 0x80]) : QChar(b);
+}
+
 QString ausWindows1252(const QByteArray& bytes) {
     // Most files hold no byte from 0x80 to 0x9F: they read as Latin-1, which the library
     // converts quickly.
@@ -52,8 +56,7 @@ QString ausWindows1252(const QByteArray& bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* ziel = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        ziel[i] = (b >= 0x80 && b < 0xA0) ? QChar(kBereich80[b - 0x80]) : QChar(b);
+        ziel[i] = zeichenAusWindows1252(static_cast<unsigned char>(bytes[i]));
     }
     return text;
 }

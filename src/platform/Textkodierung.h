@@ -8,6 +8,8 @@
 namespace textkodierung {
 
 QString ausWindows1252(const QByteArray& bytes);
+// One Windows-1252 byte, for readers that decode byte by byte.
+QChar zeichenAusWindows1252(unsigned char byte);
 
 // Text files written by other programs or by Linux editors are often UTF-8: a file that
 // begins with the UTF-8 byte order mark, or that is valid UTF-8 and holds a byte above
