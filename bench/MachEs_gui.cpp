@@ -1,4 +1,6 @@
-// Loading a table file of 500 rows into the document view, marks included.
+// Loading a table file into the document view, marks included: an everyday file of 500
+// rows, a large one of 100,000 rows, a row about as long as the longest line the program
+// opens (10,000 characters), and a file with a line beyond that, which is refused.
 #include "app/Programm.h"
 #include "app/TMainForm.h"
 #include "platform/widgets/Dialoge.h"
@@ -8,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -30,18 +34,24 @@ public:
     bool systemOeffnen(const QString&) override { return false; }
 };
 
-void MachEs500Zeilen(benchmark::State& state) {
-    QTemporaryDir ordner;
+// A table file of `zeilen` rows, the first one's test name `namenslaenge` characters long.
+QString schreibeTabelle(const QTemporaryDir& ordner, int zeilen, int namenslaenge) {
     const QString pfad = ordner.filePath("Benutzer1_05_03_2017.tab");
     QFile datei(pfad);
     datei.open(QIODevice::WriteOnly);
     datei.write("[Personendaten]\r\nBenutzerName=Benutzer1\r\n \r\n");
-    for (int i = 0; i < 500; ++i) {
-        const QByteArray name = (i % 7 == 0 ? "*Test" : "Test") + QByteArray::number(i);
+    for (int i = 0; i < zeilen; ++i) {
+        QByteArray name = (i % 7 == 0 ? "*Test" : "Test") + QByteArray::number(i);
+        if (i == 0) name = QByteArray(namenslaenge, 'N');
         const QByteArray wert = QByteArray::number(50 + (i * 37) % 100) + "," + QByteArray::number(i % 10);
         datei.write(name + "  Wert=" + wert + "  Einheit=mg/dl  Ref.=  70 - 100\r\n");
     }
-    datei.close();
+    return pfad;
+}
+
+void MachEsLaden(benchmark::State& state) {
+    QTemporaryDir ordner;
+    const QString pfad = schreibeTabelle(ordner, int(state.range(0)), int(state.range(1)));
 
     StilleDialoge dialoge;
     TEinstellungen einstellungen(ordner.filePath("einstellungen.conf"));
@@ -52,12 +62,24 @@ void MachEs500Zeilen(benchmark::State& state) {
     umgebung.einstellungen = &einstellungen;
     umgebung.arbeitsordner = ordner.path() + "/";
     auto fenster = ErstelleFenster(umgebung);
+    fenster->MainForm->show();
     for (auto _ : state) {
         fenster->MainForm->MachEs(pfad);
+        // Until the window has painted the view once more: a load that left its work to
+        // the paint would freeze the window there.
+        fenster->MainForm->RichEdit1->viewport()->repaint();
+        QCoreApplication::processEvents();
         benchmark::DoNotOptimize(fenster->MainForm->AusgewaehlterText);
     }
+    state.counters["Zeilen"] = double(fenster->MainForm->RichEdit1->document()->blockCount());
 }
-BENCHMARK(MachEs500Zeilen)->Unit(benchmark::kMillisecond);
+BENCHMARK(MachEsLaden)
+    ->ArgNames({"zeilen", "namenslaenge"})
+    ->Args({500, 5})
+    ->Args({100000, 5})
+    ->Args({2, 9950})
+    ->Args({2, 100000})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

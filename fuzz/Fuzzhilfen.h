@@ -79,3 +79,10 @@ inline void pruefe(bool bedingung, const char* was, const QString& erwartet = {}
 }
 
 } // namespace fuzzhilfen
+
+// Every target is one source file, so this is defined once per fuzzer. AddressSanitizer
+// records the call stack of every allocation; the text code allocates a lot, and
+// recording 30 frames each time cost two thirds of the runs. Two frames still name the
+// allocating function; for a full report, replay the find with
+// ASAN_OPTIONS=malloc_context_size=30.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=2"; }

@@ -16,19 +16,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     for (const QString& e : eintraege)
         s.push_back(DatumsschluesselVon(e));
 
+    // Every pair is compared once; transitivity is then checked on the table, so the
+    // run costs n*n comparisons, not n*n*n.
     const size_t n = s.size();
+    std::vector<std::vector<char>> vor(n, std::vector<char>(n));
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j) vor[i][j] = KommtVor(s[i], s[j]);
     for (size_t i = 0; i < n; ++i) {
-        pruefe(!KommtVor(s[i], s[i]), "vor sich selbst", s[i].text);
+        pruefe(!vor[i][i], "vor sich selbst", s[i].text);
         for (size_t j = 0; j < n; ++j) {
-            const bool ij = KommtVor(s[i], s[j]), ji = KommtVor(s[j], s[i]);
+            const bool ij = vor[i][j], ji = vor[j][i];
             pruefe(!(ij && ji), "beide Richtungen", s[i].text, s[j].text);
             if (s[i].text != s[j].text) pruefe(ij || ji, "ungeordnet", s[i].text, s[j].text);
             pruefe(DatumsVergleich(s[i].text, s[j].text) == ij, "DatumsVergleich anders", s[i].text,
                    s[j].text);
             if (!ij) continue;
             for (size_t k = 0; k < n; ++k)
-                if (KommtVor(s[j], s[k]))
-                    pruefe(KommtVor(s[i], s[k]), "nicht transitiv", s[i].text, s[k].text);
+                if (vor[j][k]) pruefe(vor[i][k], "nicht transitiv", s[i].text, s[k].text);
         }
     }
     QStringList sortiert = eintraege;

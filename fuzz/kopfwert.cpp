@@ -4,6 +4,7 @@
 #include "Fuzzhilfen.h"
 
 #include "document/TabellenDokument.h"
+#include "platform/Fehler.h"
 #include "platform/Textzeilen.h"
 
 #include <QFile>
@@ -18,9 +19,9 @@ namespace {
 // characters of it.
 QString wieGelesen(const QString& wert) { return wert.left(254); }
 
-// What the callers hand over: one line each.
+// What the callers hand over: one line each (a byte 26 ends a line too).
 bool einzeilig(const QString& t) {
-    return !t.contains(u'\r') && !t.contains(u'\n');
+    return !t.contains(u'\r') && !t.contains(u'\n') && !t.contains(QChar(26));
 }
 
 } // namespace
@@ -28,14 +29,14 @@ bool einzeilig(const QString& t) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const auto f = felder(bytes(daten, groesse), 3);
     const QString schluessel = datei(f[0]), wert = datei(f[1]);
-    const QStringList zeilen = textzeilen::textZeilen(f[2]);
+    const QStringList zeilen = textzeilen::tabellenZeilen(f[2]);
 
     // Reading alone must not fail on anything.
     (void)KopfWertAusZeilen(zeilen, schluessel);
 
     const QString schluesselGetrimmt = schluessel.trimmed();
     if (!einzeilig(schluessel) || !einzeilig(wert) || schluessel.contains(u'=') ||
-        schluessel.contains(u'\x1a') || wert.contains(u'\x1a') || schluesselGetrimmt.isEmpty() ||
+        schluesselGetrimmt.isEmpty() ||
         schluesselGetrimmt.startsWith(u'[') || schluessel != schluesselGetrimmt)
         return 0;
 
@@ -67,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     }
     pruefe(passt, "andere Zeilen verändert", zeilen.join(u'\n'), neu.join(u'\n'));
 
-    // The same in the file: the value is found where the reader looks, and what follows
-    // a byte 26 stays as it was.
+    // The same in the file: the value is found where the reader looks, and the file
+    // holds every other line, a byte 26 and what follows it included. A file whose text
+    // Windows-1252 cannot hold (UTF-8) is refused and stays as it was.
     QTemporaryDir& ordner = arbeitsordner();
     const QString pfad = ordner.filePath(QStringLiteral("Fuzz_05_03_2017.tab"));
     {
@@ -76,13 +78,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         if (!roh.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
         roh.write(f[2]);
     }
-    SchreibKopfWert(pfad, schluessel, wert);
-    pruefe(LiesKopfWert(pfad, schluessel) == wieGelesen(wert), "in der Datei", wieGelesen(wert),
-           LiesKopfWert(pfad, schluessel));
+    bool geschrieben = true;
+    try {
+        SchreibKopfWert(pfad, schluessel, wert);
+    } catch (const VeltaroFehler&) {
+        geschrieben = false;
+    }
     QFile gelesen(pfad);
     if (!gelesen.open(QIODevice::ReadOnly)) std::abort();
-    const QByteArray geschrieben = gelesen.readAll();
-    const QByteArray rest = f[2].mid(textzeilen::bisDateiende(f[2]).size());
-    pruefe(geschrieben.endsWith(rest), "Rest nach Byte 26", datei(rest), datei(geschrieben));
+    const QByteArray inhalt = gelesen.readAll();
+    if (!geschrieben) {
+        pruefe(!textkodierung::nachWindows1252(neu.join(QStringLiteral("\r\n"))), "Schreiben gescheitert");
+        pruefe(inhalt == f[2], "abgelehnte Datei verändert", datei(f[2]), datei(inhalt));
+        return 0;
+    }
+    // Text that happens to be valid UTF-8 after the save is read back as such; no real
+    // header holds such a text.
+    if (textkodierung::istUtf8(inhalt)) return 0;
+    pruefe(LiesKopfWert(pfad, schluessel) == wieGelesen(wert), "in der Datei", wieGelesen(wert),
+           LiesKopfWert(pfad, schluessel));
+    pruefe(textzeilen::tabellenZeilen(inhalt) == neu, "Zeilen der Datei", neu.join(u'\n'), datei(inhalt));
     return 0;
 }

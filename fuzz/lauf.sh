@@ -17,7 +17,7 @@ status=0
 for ziel in "${ziele[@]}"; do
     mkdir -p "$ordner/korpus/$ziel"
     echo "== $ziel: $sekunden s"
-    if nice -n 10 "$ordner/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=4096 \
+    if nice -n 10 "$ordner/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -timeout=10 -max_len=4096 -rss_limit_mb=4096 \
         -print_final_stats=1 -artifact_prefix="$ordner/funde/$ziel-" "$ordner/korpus/$ziel" \
         >"$ordner/protokolle/$ziel.log" 2>&1; then
         grep -E '^stat::number_of_executed_units|^Done' "$ordner/protokolle/$ziel.log" || true

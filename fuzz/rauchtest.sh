@@ -11,5 +11,5 @@ mkdir -p "$arbeit/korpus"
 [ -d "$saat" ] && cp -r "$saat/." "$arbeit/korpus/"
 funde=$(dirname "$fuzzer")/funde
 mkdir -p "$funde"
-nice -n 10 "$fuzzer" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+nice -n 10 "$fuzzer" -max_total_time="$sekunden" -timeout=10 -max_len=4096 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$funde/$(basename "$fuzzer")-" "$arbeit/korpus"

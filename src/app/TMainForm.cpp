@@ -10,6 +10,8 @@
 #include "platform/Fehler.h"
 #include "platform/widgets/Anwendung.h"
 #include "platform/widgets/Dialoge.h"
+#include "storage/Benutzername.h"
+#include "storage/Datenordner.h"
 #include "storage/Einstellungen.h"
 
 #include <QCloseEvent>
@@ -56,7 +58,33 @@ void TMainForm::Schreib_Integer_in_Registry(const QString& name, const QString& 
     umgebung_.einstellungen->Schreib_Integer_in_Registry(name, text);
 }
 void TMainForm::Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege() {
-    umgebung_.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(Arbeitsordner);
+    if (umgebung_.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(Arbeitsordner)) return;
+    // Otherwise every start would ask for the name again without a word why.
+    if (!EinstellungsfehlerGemeldet && dialoge()) dialoge()->nachricht(einstellungen()->NichtSpeicherbarMeldung());
+    EinstellungsfehlerGemeldet = true;
+}
+
+QString TMainForm::GespeicherterBenutzername() {
+    const QString name = Lies_String_aus_Registry(QStringLiteral("BenutzerName"));
+    if (name.isEmpty()) return name;
+    const auto fehler = BenutzernameFehler(name);
+    if (!fehler) return name;
+    if (!GespeicherterNameGemeldet && dialoge())
+        dialoge()->nachricht(*fehler + QStringLiteral("\r\nDer in den Einstellungen gespeicherte Name wird nicht "
+                                                      "verwendet; bitte geben Sie Ihren Namen neu ein."));
+    GespeicherterNameGemeldet = true;
+    return {};
+}
+
+bool TMainForm::SetzeBenutzerordner(const QString& name) {
+    const auto pfad = OrdnerImDatenordner(DatenSpeicherOrt, name);
+    if (!pfad) {
+        if (dialoge()) dialoge()->nachricht(OrdnerAusserhalbMeldung(DatenSpeicherOrt, name));
+        return false;
+    }
+    Galerieverzeichnis = name + pfade::trenner();
+    Galerieverzeichnispfad = *pfad;
+    return true;
 }
 
 // --- The document view ---
@@ -70,31 +98,25 @@ QStringList TMainForm::Anzeigezeilen() const {
 }
 
 void TMainForm::zeigeAnsicht(const Dokumentansicht& ansicht) {
-    // The lines go in with their marks in one edit block, every paragraph carrying the
-    // tab stops: the view lays itself out once.
-    QTextCharFormat normal;
+    // The whole text goes in at once and only the marked characters get a format of their
+    // own: a large file opens without one edit per row. The tab stops are the document's.
     QTextCharFormat rot, gelb;
     rot.setForeground(farben::alsQColor(farben::kRot));
     gelb.setBackground(farben::alsQColor(farben::kGelb));
-    QHash<int, Markierung> marken;
-    for (const Markierung& m : Markierungen(ansicht.zeilen, ansicht.RotListe, ansicht.GelbListe)) marken.insert(m.zeile, m);
-
-    RichEdit1->clear();
     QTextDocument* dok = RichEdit1->document();
+    QTextOption option = dok->defaultTextOption();
+    option.setTabs(tabstoppFormat().tabPositions());
+    dok->setDefaultTextOption(option);
+    dok->setPlainText(ansicht.zeilen.join(u'\n'));
+    const QList<Markierung> marken = Markierungen(ansicht.zeilen, ansicht.RotListe, ansicht.GelbListe);
+    if (marken.isEmpty()) return;
     QTextCursor cursor(dok);
     cursor.beginEditBlock();
-    cursor.setBlockFormat(tabstoppFormat());
-    for (int i = 0; i < ansicht.zeilen.size(); ++i) {
-        const QString& zeile = ansicht.zeilen[i];
-        if (i > 0) cursor.insertBlock(tabstoppFormat(), normal);
-        const auto mark = marken.constFind(i);
-        if (mark == marken.cend()) {
-            cursor.insertText(zeile, normal);
-            continue;
-        }
-        cursor.insertText(zeile.left(mark->anfang), normal);
-        cursor.insertText(zeile.mid(mark->anfang, mark->laenge), mark->art == Markierung::Rot ? rot : gelb);
-        cursor.insertText(zeile.mid(mark->anfang + mark->laenge), normal);
+    for (const Markierung& m : marken) {
+        const int anfang = dok->findBlockByNumber(m.zeile).position() + m.anfang;
+        cursor.setPosition(anfang);
+        cursor.setPosition(anfang + m.laenge, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(m.art == Markierung::Rot ? rot : gelb);
     }
     cursor.endEditBlock();
 }
@@ -120,7 +142,18 @@ void TMainForm::MachEs(const QString& Dateipfad) {
     Memo3->clear();
     Memo3->setPlainText(Dokument.Bemerkung);
     BemerkungWirdGeladen = false;
-    if (!Dokument.BenutzerName.isEmpty()) Schreib_String_in_Registry(QStringLiteral("BenutzerName"), Dokument.BenutzerName);
+    if (!Dokument.BenutzerName.isEmpty()) {
+        // A name from a file goes through the same check as a typed one before it is kept.
+        if (const auto fehler = BenutzernameFehler(Dokument.BenutzerName)) {
+            if (umgebung_.dialoge)
+                umgebung_.dialoge->nachricht(*fehler + QStringLiteral("\r\nDer Name steht in der Datei ") + Dateipfad +
+                                             QStringLiteral(" und wird nicht übernommen; es bleibt der Name \"") +
+                                             Lies_String_aus_Registry(QStringLiteral("BenutzerName")) +
+                                             QStringLiteral("\"."));
+        } else {
+            Schreib_String_in_Registry(QStringLiteral("BenutzerName"), Dokument.BenutzerName);
+        }
+    }
 
     BlutgruppenLabel->setText(Dokument.Blutgruppe.isEmpty() ? QStringLiteral("Blutgruppe: Keine Angabe")
                                                              : QStringLiteral("Blutgruppe: ") + Dokument.Blutgruppe);
@@ -130,9 +163,10 @@ void TMainForm::MachEs(const QString& Dateipfad) {
 
     RichEdit1->clear();
     if (!Dokument.Gelesen) {
-        if (umgebung_.dialoge) umgebung_.dialoge->warnung(QStringLiteral("Fehler beim Lesen der Datei: ") + Dateipfad);
+        if (umgebung_.dialoge) umgebung_.dialoge->warnung(LesefehlerMeldung(Dokument));
         return;
     }
+    if (Dokument.AlsUtf8Gelesen && umgebung_.dialoge) umgebung_.dialoge->information(Utf8Hinweis(Dateipfad));
     const Dokumentansicht ansicht = AnsichtBeimLaden(Dokument.Zeilen, &melder);
     Auswertungsfehler = ansicht.auswertungsfehler;
     zeigeAnsicht(ansicht);

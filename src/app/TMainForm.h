@@ -120,6 +120,12 @@ public:
     void Schreib_String_in_Registry(const QString& name, const QString& text);
     void Schreib_Integer_in_Registry(const QString& name, const QString& text);
     void Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege();
+    // The user name of the settings when it passes the name check; otherwise empty, and
+    // the user is told once why it is not used.
+    QString GespeicherterBenutzername();
+    // Makes `name` the per-user folder when it is a folder inside the data root;
+    // otherwise tells the user and keeps the folder as it was. False when refused.
+    bool SetzeBenutzerordner(const QString& name);
 
     // --- Controls (names as designed) ---
     QWidget* client;
@@ -130,7 +136,8 @@ public:
     QFrame* Panel1;
     QListWidget* ListBox2;
     QListWidget* ListBox1;
-    QTextEdit* RichEdit1;
+    // Lays out only the lines it shows, so a large file opens at once.
+    QPlainTextEdit* RichEdit1;
     QGroupBox* UpDownSchalterGroup;
     QPushButton* BtnVerlaufsdiagrammErstellen;
     QLabel* Label2;
@@ -282,6 +289,8 @@ public:
     int Schreibvorgaenge = 0;
     // The remark view is being filled by the program, not typed into.
     bool BemerkungWirdGeladen = false;
+    bool GespeicherterNameGemeldet = false;
+    bool EinstellungsfehlerGemeldet = false;
 
     // --- Row editing and value entry (TMainForm_Bearbeiten.cpp) ---
     void verbindeBearbeitung();
@@ -326,6 +335,7 @@ public:
     // The lexicon entry for the word under `stelle` in `ansicht` into the right status text;
     // false when no character lies there (the status texts then stay).
     bool ZeigeLexikoneintrag(const QTextEdit* ansicht, const QPoint& stelle);
+    bool ZeigeLexikoneintrag(const QPlainTextEdit* ansicht, const QPoint& stelle);
 
     // --- Templates, options, colours, small commands (TMainForm_Optionen.cpp) ---
     void verbindeOptionen();

@@ -161,7 +161,7 @@ void TMainForm::setzeDialoge(TNameEingDlg* name, TEinstellDlg* einstellungen, TA
     einfuegenForm_ = einfuegen;
     // Creating the user-name dialog loads the user name.
     nameDlg_->Edit1->clear();
-    Benutzername = Lies_String_aus_Registry(QStringLiteral("BenutzerName"));
+    Benutzername = GespeicherterBenutzername();
     connect(nameDlg_, &TNameEingDlg::OKClick, this, &TMainForm::NameEingDlgOK);
     connect(nameDlg_, &TNameEingDlg::AbbrechenClick, this, [this] { SetzeTitel({}); });
     beiEreignis(nameDlg_, QEvent::Show, [this](QEvent*) {
@@ -204,10 +204,9 @@ void TMainForm::baueFenster() {
                         QStringLiteral("  Nur die im Ordner ..") + sep + QStringLiteral("2016"),
                         QStringLiteral("  Nur die im Ordner ..") + sep + QStringLiteral("2017")});
     ListBox1->hide();
-    RichEdit1 = platziere<QTextEdit>(Panel1, 6, 89, 682, 263);
+    RichEdit1 = platziere<QPlainTextEdit>(Panel1, 6, 89, 682, 263);
     RichEdit1->setReadOnly(true);
-    RichEdit1->setAcceptRichText(false);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setFont(verdana(13, true));
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

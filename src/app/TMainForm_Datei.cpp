@@ -9,6 +9,7 @@
 #include "platform/Textzeilen.h"
 #include "platform/widgets/Dialoge.h"
 #include "storage/Benutzername.h"
+#include "storage/Datenordner.h"
 #include "storage/Einstellungen.h"
 #include "storage/Katalog.h"
 
@@ -72,6 +73,7 @@ QString TMainForm::Katalogordner() const {
 }
 
 void TMainForm::SchreibeAnsicht(const QString& pfad) {
+    PruefeUeberschreibbar(Dokument, pfad);
     SchreibTabellenDatei(Dokument.BenutzerName, Dokument.Blutgruppe, Anzeigezeilen(), pfad);
     ++Schreibvorgaenge;
 }
@@ -143,7 +145,7 @@ void TMainForm::FormCreate() {
     } else {
         DatenSpeicherOrt = Lies_String_aus_Registry(kDatenSpeicherOrt);
         if (!Arbeitsordner.toLower().contains(installOrt.toLower())) {
-            Benutzername = Lies_String_aus_Registry(kBenutzerName);
+            Benutzername = GespeicherterBenutzername();
             d->nachricht(QStringLiteral("Programm \"Veltaro\" haben Sie schon mal an einem anderen Speicherort "
                                         "benutzt:\n\"") +
                          installOrt + QStringLiteral("\"") + QStringLiteral("\n\n") +
@@ -161,11 +163,12 @@ void TMainForm::FormCreate() {
     // the program happened to be started from.
     if (DatenSpeicherOrt.isEmpty()) DatenSpeicherOrt = Arbeitsordner;
     const QString galerie = Lies_String_aus_Registry(kGalerieVerzeichnisName);
-    if (!galerie.isEmpty()) {
-        Galerieverzeichnis = pfade::mitTrenner(galerie);
-        Galerieverzeichnispfad = DatenSpeicherOrt + Galerieverzeichnis;
+    if (!galerie.isEmpty()) SetzeBenutzerordner(galerie);
+    QString html = Lies_String_aus_Registry(kHtmlVerzeichnisName);
+    if (!html.isEmpty() && !OrdnerImDatenordner(DatenSpeicherOrt, html)) {
+        d->nachricht(OrdnerAusserhalbMeldung(DatenSpeicherOrt, html));
+        html.clear();
     }
-    const QString html = Lies_String_aus_Registry(kHtmlVerzeichnisName);
     HtmlVerzeichnis = html.isEmpty() ? QStringLiteral("Veltaro im Browser") + pfade::trenner() : pfade::mitTrenner(html);
     HtmlVerzeichnispfad = DatenSpeicherOrt + HtmlVerzeichnis;
     if (!QFileInfo(HtmlVerzeichnispfad).isDir()) {
@@ -246,7 +249,7 @@ void TMainForm::FormPaint() {
             if (einstellDlg_) einstellDlg_->InfotextImBrowserAnzeigenCheckBox->setChecked(InfotextImBrowserAnzeigen);
         }
 
-        const QString name = Lies_String_aus_Registry(kBenutzerName);
+        const QString name = GespeicherterBenutzername();
         if (!name.isEmpty()) {
             Benutzername = name;
             SetzeTitel(name);
@@ -410,9 +413,8 @@ void TMainForm::oeffne(const QString& vorgewaehlt) {
     const TOrdnerVonDatei ordner = OrdnerVonGewaehlterDatei(pfad);
     Ordnerauswahl = ordner.Ordnerauswahl;
     Schreib_String_in_Registry(kOrdnerauswahl, Ordnerauswahl);
-    Galerieverzeichnis = pfade::mitTrenner(ordner.BenutzerOrdnerName);
-    Schreib_String_in_Registry(kGalerieVerzeichnisName, ordner.BenutzerOrdnerName);
-    Galerieverzeichnispfad = DatenSpeicherOrt + Galerieverzeichnis;
+    if (SetzeBenutzerordner(ordner.BenutzerOrdnerName))
+        Schreib_String_in_Registry(kGalerieVerzeichnisName, ordner.BenutzerOrdnerName);
     WendeOrdnerauswahlAn();
     BaueOrdnerliste();
     MachEs(pfad);
@@ -535,7 +537,7 @@ bool TMainForm::Speichern_unterClick() {
             dialoge()->nachricht(QStringLiteral("Ordner \"") + jahresordner + QStringLiteral("\" konnte nicht erstellt werden! "));
         AusstehendesJahr = jahr;
     }
-    if (Benutzername.isEmpty()) Benutzername = Lies_String_aus_Registry(kBenutzerName);
+    if (Benutzername.isEmpty()) Benutzername = GespeicherterBenutzername();
     MachPause1->warte(300);
     const QString vorschlag = jahresordner + pfade::trenner() + Benutzername + u'_' + SpinEdit1->Text() + u'_' +
                               SpinEdit2->Text() + u'_' + jahr + QStringLiteral(".tab");
@@ -673,18 +675,19 @@ void TMainForm::Namendern1Click() {
 }
 
 void TMainForm::NameEingDlgOK() {
-    ListBox2->clear();
-    Benutzername = nameDlg_->Edit1->text();
-    if (!IstGueltigerBenutzername(Benutzername)) {
-        dialoge()->nachricht(QStringLiteral("Der Benutzername \"") + Benutzername +
-                             QStringLiteral("\" enthält ungültige Zeichen."));
+    // A refused name changes nothing: not the list, not the name in memory, no setting.
+    const QString name = nameDlg_->Edit1->text();
+    if (const auto fehler = BenutzernameFehler(name)) {
+        dialoge()->nachricht(*fehler);
         return;
     }
+    const QString ordner = QStringLiteral("Veltaro-") + name;
+    if (!SetzeBenutzerordner(ordner)) return;
+    ListBox2->clear();
+    Benutzername = name;
     Schreib_String_in_Registry(kBenutzerName, Benutzername);
     SetzeTitel(Benutzername);
-    Schreib_String_in_Registry(kGalerieVerzeichnisName, QStringLiteral("Veltaro-") + Benutzername);
-    Galerieverzeichnis = QStringLiteral("Veltaro-") + Benutzername + pfade::trenner();
-    Galerieverzeichnispfad = DatenSpeicherOrt + Galerieverzeichnis;
+    Schreib_String_in_Registry(kGalerieVerzeichnisName, ordner);
     if (SpeichernAusstehend) {
         Speichern_unterClick();
         return;

@@ -46,7 +46,8 @@ private:
 
 // Line and column of the character under a point of a text view's viewport: the nearest
 // character, as the pointer rarely stands exactly on one. Nothing in an empty line.
-std::optional<std::pair<QString, int>> zeichenUnterZeiger(const QTextEdit* ansicht, const QPoint& stelle) {
+template <typename Textansicht>
+std::optional<std::pair<QString, int>> zeichenUnterZeiger(const Textansicht* ansicht, const QPoint& stelle) {
     const QTextCursor cursor = ansicht->cursorForPosition(stelle);
     const QTextBlock block = cursor.block();
     const QString zeile = block.text();
@@ -115,6 +116,13 @@ bool TMainForm::ZeigeLexikoneintrag(const QTextEdit* ansicht, const QPoint& stel
     return true;
 }
 
+bool TMainForm::ZeigeLexikoneintrag(const QPlainTextEdit* ansicht, const QPoint& stelle) {
+    const auto zeichen = zeichenUnterZeiger(ansicht, stelle);
+    if (!zeichen) return false;
+    StatusBar1->setzeText(1, Lexikoneintrag(Lexikon, WortAnSpalte(zeichen->first, zeichen->second)));
+    return true;
+}
+
 void TMainForm::RichEdit1MouseMove(const QPoint& stelle) {
     if (ZeigeLexikoneintrag(RichEdit1, stelle)) StatusBar1->setzeText(0, QString());
 }
@@ -156,11 +164,10 @@ void TMainForm::Memo_AbkuerzungenDblClick() {
     RichEdit1->setTextCursor(cursor);
     if (RichEdit1->isVisible()) RichEdit1->setFocus();
 
-    // Row `zeile` becomes the first visible row.
+    // Row `zeile` becomes the first visible row; the view scrolls by whole lines.
     QScrollBar* leiste = RichEdit1->verticalScrollBar();
     leiste->setValue(0);
-    const QTextBlock block = RichEdit1->document()->findBlockByNumber(zeile);
-    leiste->setValue(int(RichEdit1->document()->documentLayout()->blockBoundingRect(block).top()));
+    leiste->setValue(zeile);
 
     // The arrow key's release selects the row under the caret, as a key press by the user would.
     sendeTaste(RichEdit1, QEvent::KeyPress, Qt::Key_Left);

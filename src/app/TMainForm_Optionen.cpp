@@ -25,6 +25,7 @@
 #include <QPinchGesture>
 #include <QPushButton>
 #include <QScreen>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -122,7 +123,7 @@ void TMainForm::Oeffnen_VorlageClick() {
     ListBox2->setCurrentRow(-1);
     ListBox2->clearSelection();
     AlsVorlage = false;
-    if (Benutzername.isEmpty()) Benutzername = Lies_String_aus_Registry(kBenutzerName);
+    if (Benutzername.isEmpty()) Benutzername = GespeicherterBenutzername();
     SetzeTitel(Benutzername + QStringLiteral(" - Datei wird neu erstellt!"));
     Ordnerauswahl = Lies_String_aus_Registry(kOrdnerauswahl);
     WendeOrdnerauswahlAn();
@@ -197,7 +198,9 @@ void TMainForm::Blutgruppeeingeben1Click() {
         BlutgruppenLabel->setText(BlutgruppenBeschriftung(eintrag));
         BlutgruppenLabel->adjustSize();
     } else {
-        // Throws when the file cannot be written: the user sees why, and nothing changes.
+        // Throws when the file was not read or cannot be written: the user sees why, and
+        // nothing changes.
+        PruefeUeberschreibbar(Dokument, Dokument.Dateipfad);
         SchreibKopfWert(Dokument.Dateipfad, schluessel, eintrag);
         if (!Dokument.Geaendert) {
             BemerkungsFrage();

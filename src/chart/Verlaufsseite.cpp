@@ -4,6 +4,7 @@
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Textkodierung.h"
+#include "storage/Datenordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -260,7 +261,8 @@ QString SchreibeVerlaufsseite(const VerlaufsseitenEingabe& eingabe, const QStrin
     }
     const QString jahrestext = seite.Jahrestext;
     const QString ordnername = Ausgabeordnername(eingabe.BenutzerName, jahrestext);
-    const QString ordner = pfade::mitTrenner(htmlAusgabeordner) + ordnername;
+    // A user name or year text that would lead out of the output folder writes nothing.
+    const QString ordner = OrdnerImDatenordnerOderFehler(htmlAusgabeordner, ordnername).chopped(1);
     if (!QFileInfo(ordner).isDir() && !QDir().mkpath(ordner))
         meldungen.append(
             {VerlaufsMeldung::Art::Hinweis,

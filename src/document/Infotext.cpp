@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStack>
 
+#include <vector>
+
 namespace {
 
 bool istBlankOderTab(QChar c) {
@@ -85,7 +87,7 @@ public:
             } else if (c == '\\') {
                 steuerzeichen();
             } else if (c != '\r' && c != '\n') {
-                zeichen(textkodierung::ausWindows1252(QByteArray(1, c))[0]);
+                zeichen(textkodierung::zeichenAusWindows1252(static_cast<unsigned char>(c)));
             }
         }
         // The "\par" that closes the last paragraph opens no further line.
@@ -107,7 +109,7 @@ private:
             bool ok = false;
             const int wert = b_.mid(i_, 2).toInt(&ok, 16);
             i_ += 2;
-            if (ok) zeichen(textkodierung::ausWindows1252(QByteArray(1, char(wert)))[0]);
+            if (ok) zeichen(textkodierung::zeichenAusWindows1252(static_cast<unsigned char>(wert)));
             break;
         }
         case '*':
@@ -248,26 +250,29 @@ QString escaped(const QString& text) {
 // are opened again, so the tags always nest.
 QString absatzHtml(const Infoabsatz& absatz) {
     QString text;
-    QList<int> stueck; // the piece of every character
+    // The piece and the link of every character; plain vectors, as they are read once per
+    // character.
+    std::vector<int> stueck;
     for (int s = 0; s < absatz.size(); ++s) {
         text += absatz[s].text;
-        stueck.insert(stueck.size(), absatz[s].text.size(), s);
+        stueck.insert(stueck.end(), size_t(absatz[s].text.size()), s);
     }
     const QList<Webadresse> adressen = Webadressen(text);
-    QList<int> link(text.size(), -1);
+    std::vector<int> link(size_t(text.size()), -1);
     for (int a = 0; a < adressen.size(); ++a)
         for (int k = adressen[a].anfang; k < adressen[a].anfang + adressen[a].laenge; ++k)
-            link[k] = a;
+            link[size_t(k)] = a;
 
     QString html;
+    html.reserve(text.size() + text.size() / 8 + 16);
     QString schliessen;
     int offenStueck = -1, offenLink = -1;
     for (int k = 0; k < text.size(); ++k) {
-        if (k == 0 || stueck[k] != offenStueck || link[k] != offenLink) {
+        if (k == 0 || stueck[size_t(k)] != offenStueck || link[size_t(k)] != offenLink) {
             html += schliessen;
             schliessen.clear();
-            offenStueck = stueck[k];
-            offenLink = link[k];
+            offenStueck = stueck[size_t(k)];
+            offenLink = link[size_t(k)];
             const Infoabschnitt& format = absatz[offenStueck];
             if (offenLink >= 0) {
                 html +=
@@ -429,8 +434,16 @@ QString Abkuerzungsbegriff(const QString& zeile) {
 int FindeZeileMitBegriff(const QStringList& zeilen, const QString& begriff) {
     if (begriff.isEmpty()) return -1;
     const QString gesucht = KleinAZ(begriff);
-    for (int i = 0; i < zeilen.size(); ++i)
-        if (KleinAZ(zeilen[i]).contains(gesucht)) return i;
+    const qsizetype n = gesucht.size();
+    // Compares in place: no lower-cased copy of every line of the document.
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString& zeile = zeilen[i];
+        for (qsizetype p = 0; p + n <= zeile.size(); ++p) {
+            qsizetype k = 0;
+            while (k < n && kleinAZ(zeile[p + k].unicode()) == gesucht[k].unicode()) ++k;
+            if (k == n) return i;
+        }
+    }
     return -1;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 using textzeilen::trimme;
 
@@ -242,7 +243,7 @@ QString KopfWertAusZeilen(const QStringList& zeilen, const QString& schluessel) 
 
 QString LiesKopfWert(const QString& pfad, const QString& schluessel) {
     const auto bytes = dateien::lies(pfad);
-    return bytes ? KopfWertAusZeilen(textzeilen::textZeilen(*bytes), schluessel) : QString();
+    return bytes ? KopfWertAusZeilen(textzeilen::tabellenZeilen(*bytes), schluessel) : QString();
 }
 
 QStringList SetzeKopfWertInZeilen(QStringList zeilen, const QString& schluessel, const QString& wert) {
@@ -265,13 +266,38 @@ QStringList SetzeKopfWertInZeilen(QStringList zeilen, const QString& schluessel,
 }
 
 void SchreibKopfWert(const QString& pfad, const QString& schluessel, const QString& wert) {
-    const QByteArray bytes = dateien::lies(pfad).value_or(QByteArray());
-    // The value goes where the reader looks, before a byte 26; what follows that byte is
-    // kept as it was.
-    const QByteArray text = textzeilen::bisDateiende(bytes);
-    const QStringList zeilen = textzeilen::textZeilen(text);
-    schreibeText(pfad, SetzeKopfWertInZeilen(zeilen, schluessel, wert).join(kCrLf) + kCrLf,
-                 bytes.mid(text.size()));
+    // A missing file gets a new header; one that exists but cannot be read is never
+    // taken for an empty one, or its rows would be written over.
+    const auto gelesen = dateien::lies(pfad);
+    if (!gelesen && QFileInfo::exists(pfad)) throw VeltaroFehler::nichtLesbar(QDir::toNativeSeparators(pfad));
+    // The lines as the reader sees them; a UTF-8 file is written back in the program's
+    // own format, like every save does.
+    const QStringList zeilen = textzeilen::tabellenZeilen(gelesen.value_or(QByteArray()));
+    schreibeText(pfad, SetzeKopfWertInZeilen(zeilen, schluessel, wert).join(kCrLf) + kCrLf);
+}
+
+void LiesTabelleAusBytes(const QByteArray& bytes, TTabellenDokument& dok) {
+    using TLesefehler = TTabellenDokument::TLesefehler;
+    const QStringList zeilen = textzeilen::tabellenZeilen(bytes, &dok.AlsUtf8Gelesen);
+    bool hatZeilen = false;
+    for (const QString& zeile : zeilen) {
+        if (zeile.size() > kMaxZeilenlaenge) {
+            dok.Lesefehler = TLesefehler::ZeileZuLang;
+            return;
+        }
+        hatZeilen = hatZeilen || IstZeilenzeile(zeile);
+    }
+    // Neither the header nor a single row: a file of another kind, which a save or a
+    // header update would destroy.
+    if (!hatZeilen && !sektionsbereich(zeilen)) {
+        dok.Lesefehler = TLesefehler::KeineTabelle;
+        return;
+    }
+    dok.Blutgruppe = KopfWertAusZeilen(zeilen, kBlutgruppe);
+    dok.BenutzerName = KopfWertAusZeilen(zeilen, kBenutzerName);
+    dok.Gelesen = true;
+    for (const QString& zeile : zeilen)
+        if (IstZeilenzeile(zeile)) dok.Zeilen.append(ZeileAusDateizeile(zeile));
 }
 
 TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage, const TTabellenDokument& vorher) {
@@ -288,15 +314,19 @@ TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage, c
             if (const auto bytes = dateien::lies(bemerkung.filePath()))
                 dok.Bemerkung = textzeilen::mitCrLf(textkodierung::ausWindows1252(textzeilen::bisDateiende(*bytes)));
     }
+    using TLesefehler = TTabellenDokument::TLesefehler;
+    auto nichtGelesen = [&dok, &Dateipfad](TLesefehler fehler) {
+        dok.Lesefehler = fehler;
+        if (QFileInfo(Dateipfad).isFile()) dok.GeschuetzterPfad = Dateipfad;
+        return dok;
+    };
+    // A file too large for the view is not even read: opening it must not freeze the window.
+    if (QFileInfo(Dateipfad).size() > kMaxTabellendateiGroesse) return nichtGelesen(TLesefehler::ZuGross);
     const auto bytes = dateien::lies(Dateipfad);
-    const QStringList kopf = bytes ? textzeilen::textZeilen(*bytes) : QStringList();
-    dok.Blutgruppe = KopfWertAusZeilen(kopf, kBlutgruppe);
-    dok.BenutzerName = KopfWertAusZeilen(kopf, kBenutzerName);
-    if (!bytes || QFileInfo(Dateipfad).isDir()) return dok;
+    if (!bytes || QFileInfo(Dateipfad).isDir()) return nichtGelesen(TLesefehler::NichtLesbar);
 
-    dok.Gelesen = true;
-    for (const QString& zeile : textzeilen::tabellenZeilen(*bytes))
-        if (IstZeilenzeile(zeile)) dok.Zeilen.append(ZeileAusDateizeile(zeile));
+    LiesTabelleAusBytes(*bytes, dok);
+    if (!dok.Gelesen) return nichtGelesen(dok.Lesefehler);
     if (!AlsVorlage) {
         const DateinameDatum datum = DatumAusDateiname(Dateipfad);
         if (datum.Tag) dok.Tag = *datum.Tag;
@@ -304,6 +334,50 @@ TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage, c
         if (datum.Jahr) dok.Jahr = *datum.Jahr;
     }
     return dok;
+}
+
+QString LesefehlerMeldung(const TTabellenDokument& dok) {
+    const QString datei = QDir::toNativeSeparators(dok.Dateipfad);
+    const QString unveraendert = QStringLiteral("\r\nSie wird nicht geöffnet und bleibt unverändert.");
+    switch (dok.Lesefehler) {
+    case TTabellenDokument::TLesefehler::Keiner:
+        return {};
+    case TTabellenDokument::TLesefehler::NichtLesbar:
+        return QStringLiteral("Fehler beim Lesen der Datei: ") + dok.Dateipfad;
+    case TTabellenDokument::TLesefehler::ZuGross:
+        return QStringLiteral("Die Datei %1 ist zu groß für eine Tabellen-Datei (%2 MB; höchstens %3 MB werden "
+                              "geöffnet).")
+                   .arg(datei)
+                   .arg(QLocale(QLocale::German).toString(QFileInfo(dok.Dateipfad).size() / (1024.0 * 1024.0), 'f', 1))
+                   .arg(kMaxTabellendateiGroesse / (1024 * 1024)) +
+               unveraendert;
+    case TTabellenDokument::TLesefehler::KeineTabelle:
+        return QStringLiteral("Die Datei %1 ist keine Veltaro-Tabelle: Sie hat weder den Kopf \"[Personendaten]\" "
+                              "noch eine Zeile mit einem Messwert.")
+                   .arg(datei) +
+               unveraendert;
+    case TTabellenDokument::TLesefehler::ZeileZuLang:
+        return QStringLiteral("Die Datei %1 enthält eine Zeile mit mehr als %2 Zeichen; so lange Zeilen hat "
+                              "keine Tabellen-Datei.")
+                   .arg(datei, QLocale(QLocale::German).toString(qlonglong(kMaxZeilenlaenge))) +
+               unveraendert;
+    }
+    return {};
+}
+
+QString Utf8Hinweis(const QString& Dateipfad) {
+    return QStringLiteral("Die Datei %1 ist im Format UTF-8 gespeichert (von einem anderen Programm oder "
+                          "Editor) und wurde so gelesen.\r\nBeim Speichern schreibt Veltaro sie in seinem eigenen "
+                          "Format (Windows-1252).")
+        .arg(QDir::toNativeSeparators(Dateipfad));
+}
+
+void PruefeUeberschreibbar(const TTabellenDokument& dok, const QString& pfad) {
+    if (dok.GeschuetzterPfad.isEmpty() || pfad != dok.GeschuetzterPfad) return;
+    if (dok.Lesefehler == TTabellenDokument::TLesefehler::NichtLesbar)
+        throw VeltaroFehler::nichtLesbar(QDir::toNativeSeparators(pfad));
+    throw VeltaroFehler(QStringLiteral("Die Datei %1 wurde nicht geöffnet und wird deshalb nicht verändert.")
+                                .arg(QDir::toNativeSeparators(pfad)));
 }
 
 QString TabellenDateiText(const QString& benutzerName, const QString& blutgruppe, const QStringList& anzeigezeilen) {

@@ -25,12 +25,39 @@ struct TTabellenDokument {
     QString Bemerkung;
     bool Geaendert = false;
     bool BemerkungGeaendert = false;
-    // False when the table file could not be opened; the rows are then empty.
+    // False when the table file was not read (see Lesefehler); the rows are then empty.
     bool Gelesen = false;
+    enum class TLesefehler {
+        Keiner,
+        NichtLesbar, // missing, or cannot be read
+        ZuGross,     // larger than kMaxTabellendateiGroesse
+        ZeileZuLang, // a line longer than kMaxZeilenlaenge
+        KeineTabelle, // neither the header section nor a row line
+    };
+    TLesefehler Lesefehler = TLesefehler::Keiner;
+    // A table file that exists but was not read in full: nothing may write over it, or
+    // what was never shown would be lost.
+    QString GeschuetzterPfad;
+    // The file was UTF-8 (from another program or editor); a save writes Windows-1252.
+    bool AlsUtf8Gelesen = false;
 };
+
+// What the user is told once when a UTF-8 table file was opened.
+QString Utf8Hinweis(const QString& Dateipfad);
 
 // The longest table file path the program handles.
 constexpr int kMaxDateipfadLaenge = 255;
+// The largest table file the program opens: 8 MiB, some 160,000 rows of the usual
+// length, which the view shows in about a second and a half. A larger file is refused.
+constexpr qint64 kMaxTabellendateiGroesse = 8 * 1024 * 1024;
+// The longest line of a table file the program opens (a test name of this length is
+// already far beyond any real one); the view would take seconds to draw longer ones.
+constexpr qsizetype kMaxZeilenlaenge = 10000;
+
+// What the user is told when a table file was not read; empty when it was.
+QString LesefehlerMeldung(const TTabellenDokument& dokument);
+// Throws VeltaroFehler when `pfad` is the document's file that was not read in full.
+void PruefeUeberschreibbar(const TTabellenDokument& dokument, const QString& pfad);
 
 // The date part of a table file name ("Benutzer1_05_03_2017.tab": 05, 03, 2017). A part
 // the name does not supply stays empty (optional), so the caller keeps its old value.
@@ -44,6 +71,10 @@ DateinameDatum DatumAusDateiname(const QString& pfad);
 // file name. `vorher` supplies the date that stays when the name gives none.
 TTabellenDokument LiesTabellenDatei(const QString& Dateipfad, bool AlsVorlage,
                                     const TTabellenDokument& vorher = {});
+
+// The header values, rows and reading state of a table file from its bytes (the part of
+// LiesTabellenDatei that needs no file). `Gelesen` and `Lesefehler` tell the outcome.
+void LiesTabelleAusBytes(const QByteArray& bytes, TTabellenDokument& dokument);
 
 // The whole table file as text, from the rows as the view shows them (display lines).
 QString TabellenDateiText(const QString& benutzerName, const QString& blutgruppe, const QStringList& anzeigezeilen);

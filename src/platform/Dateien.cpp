@@ -14,17 +14,36 @@ Schreibsperre& sperre() {
     static Schreibsperre s;
     return s;
 }
+Lesesperre& lesesperre() {
+    static Lesesperre s;
+    return s;
+}
+bool leseGesperrt(const QString& pfad) { return lesesperre() && lesesperre()(pfad); }
 } // namespace
 
 void setzeSchreibsperre(Schreibsperre s) { sperre() = std::move(s); }
+void setzeLesesperre(Lesesperre s) { lesesperre() = std::move(s); }
 
 std::optional<QByteArray> lies(const QString& pfad) {
+    if (leseGesperrt(pfad)) return std::nullopt;
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
-    return datei.readAll();
+    QByteArray bytes = datei.readAll();
+    // A read error part-way (a failing disk) must not pass for a shorter file.
+    if (datei.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+bool istUnlesbar(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!info.exists() || info.isDir()) return false;
+    if (leseGesperrt(pfad)) return true;
+    QFile datei(pfad);
+    return !datei.open(QIODevice::ReadOnly);
 }
 
 void schreibeSicher(const QString& pfad, const QByteArray& bytes) {
+    if (istUnlesbar(pfad)) throw VeltaroFehler::nichtLesbar(QDir::toNativeSeparators(pfad));
     QSaveFile datei(pfad);
     // Writing straight into the file would be the only way where the folder forbids
     // new files; we rather fail than risk a half-written table.

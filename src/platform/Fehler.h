@@ -23,6 +23,13 @@ public:
     static VeltaroFehler nichtOeffenbar(const QString& datei) {
         return VeltaroFehler(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(datei));
     }
+    // A file whose content is unknown is never written over.
+    static VeltaroFehler nichtLesbar(const QString& datei) {
+        return VeltaroFehler(QStringLiteral("Die Datei %1 kann nicht gelesen werden und wird deshalb nicht "
+                                            "überschrieben; ihr Inhalt bleibt, wie er ist.\r\n"
+                                            "Bitte prüfen Sie die Zugriffsrechte der Datei und den Datenträger.")
+                                 .arg(datei));
+    }
 
 private:
     QString meldung_;

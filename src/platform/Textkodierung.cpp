@@ -2,6 +2,8 @@
 
 #include "platform/Fehler.h"
 
+#include <QStringDecoder>
+
 #include <cstring>
 
 namespace {
@@ -42,6 +44,10 @@ int byteFuer(char16_t zeichen) {
 
 namespace textkodierung {
 
+QChar zeichenAusWindows1252(unsigned char b) {
+    return (b >= 0x80 && b < 0xA0) ? QChar(kBereich80[b - 0x80]) : QChar(b);
+}
+
 QString ausWindows1252(const QByteArray& bytes) {
     // Most files hold no byte from 0x80 to 0x9F: they read as Latin-1, which the library
     // converts quickly.
@@ -50,10 +56,28 @@ QString ausWindows1252(const QByteArray& bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* ziel = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        ziel[i] = (b >= 0x80 && b < 0xA0) ? QChar(kBereich80[b - 0x80]) : QChar(b);
+        ziel[i] = zeichenAusWindows1252(static_cast<unsigned char>(bytes[i]));
     }
     return text;
+}
+
+bool istUtf8(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) return true;
+    bool ueber127 = false;
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) > 127) {
+            ueber127 = true;
+            break;
+        }
+    if (!ueber127) return false;
+    QStringDecoder dekodierer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = dekodierer.decode(bytes); // the conversion runs when the result is taken
+    return !dekodierer.hasError();
+}
+
+QString ausUtf8(const QByteArray& bytes) {
+    const QByteArrayView ohneMarke = bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : bytes;
+    return QString::fromUtf8(ohneMarke);
 }
 
 std::optional<QByteArray> nachWindows1252(const QString& text, QString* erstesFremdzeichen) {

@@ -11,22 +11,32 @@ QByteArray bisDateiende(const QByteArray& bytes) {
     return ende < 0 ? bytes : bytes.left(ende);
 }
 
-QString tabellenText(const QByteArray& rohbytes) { return textkodierung::ausWindows1252(bisDateiende(rohbytes)); }
+QString tabellenText(const QByteArray& rohbytes, bool* utf8) {
+    const bool alsUtf8 = textkodierung::istUtf8(rohbytes);
+    if (utf8) *utf8 = alsUtf8;
+    return alsUtf8 ? textkodierung::ausUtf8(rohbytes) : textkodierung::ausWindows1252(rohbytes);
+}
 
 QList<QStringView> tabellenZeilenSichten(const QString& text) {
     QList<QStringView> zeilen;
     const QStringView rest(text);
+    const char16_t* daten = rest.utf16();
+    const qsizetype n = rest.size();
     qsizetype anfang = 0;
-    for (qsizetype i = rest.indexOf(u'\r'); i >= 0; i = rest.indexOf(u'\r', anfang)) {
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = daten[i];
+        // Every character that ends a line is below the blank: one comparison for most.
+        if (c > 26 || (c != u'\r' && c != u'\n' && c != 26)) continue;
         zeilen.append(rest.mid(anfang, i - anfang));
-        anfang = i + 1 < rest.size() && rest[i + 1] == u'\n' ? i + 2 : i + 1;
+        if (c == u'\r' && i + 1 < n && daten[i + 1] == u'\n') ++i;
+        anfang = i + 1;
     }
-    if (anfang < rest.size()) zeilen.append(rest.mid(anfang));
+    if (anfang < n) zeilen.append(rest.mid(anfang));
     return zeilen;
 }
 
-QStringList tabellenZeilen(const QByteArray& rohbytes) {
-    const QString text = tabellenText(rohbytes);
+QStringList tabellenZeilen(const QByteArray& rohbytes, bool* utf8) {
+    const QString text = tabellenText(rohbytes, utf8);
     QStringList zeilen;
     for (const QStringView zeile : tabellenZeilenSichten(text))
         zeilen.append(zeile.toString());

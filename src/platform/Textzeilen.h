@@ -9,12 +9,15 @@ namespace textzeilen {
 // Byte 26 (Ctrl-Z) ends every text file: nothing after it counts.
 QByteArray bisDateiende(const QByteArray& bytes);
 
-// Table files: a line ends at CR; an LF right after the CR belongs to that line end;
-// a lone LF is an ordinary character. A last line without line end still counts.
-QStringList tabellenZeilen(const QByteArray& bytes);
+// Table files: a line ends at CR LF, at CR, at LF (files whose line ends a tool has
+// converted) and at a byte 26, which older programs put at the end of a file: what
+// follows it is kept as lines of its own. A last line without line end still counts.
+// The text is Windows-1252, unless the file is UTF-8 (see textkodierung::istUtf8);
+// `utf8` then tells so.
+QStringList tabellenZeilen(const QByteArray& bytes, bool* utf8 = nullptr);
 // The same lines as views into the file's text (`tabellenText`, which must outlive
 // them), for readers that keep only a part of each line.
-QString tabellenText(const QByteArray& bytes);
+QString tabellenText(const QByteArray& bytes, bool* utf8 = nullptr);
 QList<QStringView> tabellenZeilenSichten(const QString& text);
 
 // Lexicon, abbreviation list, overall templates, INI header: a line ends at CR LF,

@@ -1,8 +1,15 @@
 #pragma once
-// The user's name is part of every table file name and of the per-user folder name,
-// so it must be a valid file name on Windows as well.
+// The user's name is part of every table file name, of the per-user folder name and of
+// the chart output, so it must be a valid file name on Windows as well and a text the
+// table files can hold. This one check guards every way a name comes in: the name
+// dialog, a table file's header and the settings.
 #include <QString>
+#include <optional>
 
-// Valid unless: empty; ends in "."; holds one of " * / < > ? \ |; or is a reserved
-// device name (AUX, NUL, PRN, CON, CLOCK$, COM1-9, LPT1-9) in any case.
+// Why `name` cannot be the user's name, as the user is told; nothing when it can.
+// Refused: empty; ends in "."; holds one of " * / < > ? \ | or a control character
+// (it would break the file name on Windows and the lines of the files); is a reserved
+// device name (AUX, NUL, PRN, CON, CLOCK$, COM1-9, LPT1-9) in any case; holds a
+// character that Windows-1252 cannot hold (the message names it).
+std::optional<QString> BenutzernameFehler(const QString& name);
 bool IstGueltigerBenutzername(const QString& name);

@@ -1,5 +1,6 @@
 #include "storage/Einstellungen.h"
 
+#include "platform/Dateien.h"
 #include "platform/Fehler.h"
 #include "platform/Pfade.h"
 
@@ -48,8 +49,19 @@ bool TEinstellungen::SchluesselExistiert() const {
     return QFileInfo::exists(dateipfad_);
 }
 
+bool TEinstellungen::Lesbar() const {
+    return !QFileInfo(dateipfad_).isDir() && !dateien::istUnlesbar(dateipfad_);
+}
+
+QString TEinstellungen::NichtSpeicherbarMeldung() const {
+    return QStringLiteral("Die Einstellungen können nicht gespeichert werden:\r\n") +
+           QDir::toNativeSeparators(dateipfad_) +
+           QStringLiteral("\r\nDas Programm kennt deshalb beim nächsten Start Ihren Namen und Ihre letzte Datei "
+                          "nicht. Bitte prüfen Sie, ob dort eine Datei angelegt und gelesen werden kann.");
+}
+
 void TEinstellungen::SchluesselLoeschen() const {
-    if (SchluesselExistiert()) QFile::remove(dateipfad_);
+    if (SchluesselExistiert() && Lesbar()) QFile::remove(dateipfad_);
 }
 
 QString TEinstellungen::Lies_String_aus_Registry(const QString& name) const {
@@ -65,7 +77,7 @@ QString TEinstellungen::Lies_Integer_aus_Registry(const QString& name) const {
 }
 
 void TEinstellungen::Schreib_String_in_Registry(const QString& name, const QString& text) const {
-    if (!SchluesselExistiert()) return;
+    if (!SchluesselExistiert() || !Lesbar()) return;
     QSettings einstellungen(dateipfad_, QSettings::IniFormat);
     einstellungen.setValue(name, text);
     einstellungen.sync();
@@ -74,7 +86,7 @@ void TEinstellungen::Schreib_String_in_Registry(const QString& name, const QStri
 void TEinstellungen::Schreib_Integer_in_Registry(const QString& name, const QString& text) const {
     const auto zahl = alsInteger(text);
     if (!zahl) throw VeltaroFehler::keinIntegerwert(text);
-    if (!SchluesselExistiert()) return;
+    if (!SchluesselExistiert() || !Lesbar()) return;
     QSettings einstellungen(dateipfad_, QSettings::IniFormat);
     einstellungen.setValue(name, *zahl);
     einstellungen.sync();
@@ -82,7 +94,7 @@ void TEinstellungen::Schreib_Integer_in_Registry(const QString& name, const QStr
 
 bool TEinstellungen::Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(
     const QString& arbeitsordner) const {
-    if (!QDir().mkpath(QFileInfo(dateipfad_).absolutePath())) return false;
+    if (!Lesbar() || !QDir().mkpath(QFileInfo(dateipfad_).absolutePath())) return false;
     const QString beispielDatei = QStringLiteral("Veltaro-Beispiel") + pfade::kTrenner +
                                   QStringLiteral("2017") + pfade::kTrenner +
                                   QStringLiteral("Beispiel_08_02_2017.tab");

@@ -58,6 +58,12 @@ public:
 
     void SchluesselLoeschen() const;
     bool SchluesselExistiert() const;
+    // False when the settings file is there but cannot be read (no read permission, or
+    // the path is a folder). Its values then read as empty, and nothing is written or
+    // deleted, so what it holds is not lost.
+    bool Lesbar() const;
+    // What the user is told when the settings cannot be kept.
+    QString NichtSpeicherbarMeldung() const;
 
     // Start-up: settings of an earlier generation (no VersionAb3) are discarded as a
     // whole; without InstallOrt this is a first run and the defaults are written.

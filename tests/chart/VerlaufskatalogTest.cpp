@@ -185,6 +185,21 @@ TEST_F(Katalog, VieleDateienInDerReihenfolgeDerListe) {
     EXPECT_EQ(melder.meldungen, QStringList(80, "(12) Falsche Eingabe im Referenzbereich: x "));
 }
 
+// Files whose line ends a tool converted to LF, or that were written by another program
+// in UTF-8, give every row to the chart, an out-of-range value included.
+TEST_F(Katalog, LfUndUtf8DateienLiefernJedeZeile) {
+    schreib(ordner + "/2019/Nutzer_01_03_2019.tab",
+            "[Personendaten]\nBenutzerName=Nutzer\n \nKalium  Wert=4,1  Einheit=mmol/l  Ref.=  3,5 - 5,1\n"
+            "Glucose  Wert=150  Einheit=mg/dl  Ref.=  70 - 100\n");
+    schreib(ordner + "/2019/Nutzer_01_04_2019.tab",
+            u"[Personendaten]\r\nBenutzerName=Nutzer\r\n \r\nHämoglobin  Wert=18  Einheit=g/dl  Ref.=  12 - 16\r\n"_qs
+                .toUtf8());
+    const TVerlaufsKatalog k = ErstelleVerlaufskatalog(
+        KatalogDateien({"../2019/Nutzer_01_03_2019.tab", "../2019/Nutzer_01_04_2019.tab"}, ordner), "Nutzer");
+    EXPECT_EQ(k.Untersuchungen, (QStringList{"Glucose", u"Hämoglobin"_qs, "Kalium"}));
+    EXPECT_EQ(k.AuffaelligeUntersuchungen, (QStringList{"Glucose", u"Hämoglobin"_qs}));
+}
+
 TEST(Jahresordner, JahreDerGewaehltenZeilen) {
     const QString rest = QStringLiteral("\tEisen\tWert=1\tEinheit=\tRef.=");
     EXPECT_EQ(ErstelleJahresordnerstr({"Nutzer_01_02_2016" + rest}).Text, "2016");

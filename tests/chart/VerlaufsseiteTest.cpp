@@ -373,3 +373,26 @@ TEST(Ausgabe, OrdnerUndDateiname) {
 }
 
 } // namespace
+
+// A user name or year text that would lead out of the output folder writes nothing,
+// neither there nor anywhere else.
+TEST_F(Seite, NameAusserhalbDesAusgabeordnersSchreibtNichts) {
+    VerlaufsseitenEingabe e = eingabe(kHaemoglobin);
+    e.BenutzerName = "../../x";
+    try {
+        SchreibeVerlaufsseite(e, ausgabe, wurzel, meldungen);
+        FAIL() << "kein Fehler gemeldet";
+    } catch (const VeltaroFehler& f) {
+        EXPECT_TRUE(f.meldung().startsWith(u"Der Ordnername \"../../x-2016\" ist kein Ordner im Datenordner"))
+            << f.what();
+    }
+    QDirIterator alles(dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList gefunden;
+    while (alles.hasNext()) gefunden << QDir(dir.path()).relativeFilePath(alles.next());
+    gefunden.sort();
+    EXPECT_EQ(gefunden, (QStringList{"daten", "daten/scripts", "daten/scripts/Chart.min.js"}));
+    const QString aussen = QDir::cleanPath(ausgabe + "/../../x-2016");
+    EXPECT_FALSE(QFileInfo::exists(aussen));
+    EXPECT_FALSE(QFileInfo::exists(QDir::cleanPath(aussen + "/../../x.html")));
+    QDir(aussen).removeRecursively();
+}

@@ -59,15 +59,18 @@ TEST_F(TabellenDatei, ZeilenendenUndDateiende) {
         QStringList untersuchungen;
     };
     const Fall faelle[] = {
-        {"nur LF: alles bis zum ersten CR ist eine Zeile",
-         "[Personendaten]\nBenutzerName=X\n \nA  Wert=1  Einheit=mg  Ref.=  1-2\nB  Wert=2  Einheit=mg  "
-         "Ref.=  1-2\n",
-         {"[Personendaten] BenutzerName=X   A"}}, // a line feed in a field would break the view's line
+        // Files whose line ends a tool converted: every LF ends a line as well.
+        {"nur LF", "[Personendaten]\nBenutzerName=X\n \nA  Wert=1  Einheit=mg  Ref.=  1-2\nB  Wert=2  Einheit=mg  "
+                   "Ref.=  1-2\n",
+         {"A", "B"}},
+        {"LF und CR LF gemischt", "A  Wert=1  Einheit=  Ref.=  x\nB  Wert=2  Einheit=  Ref.=  y\r\n\nC  Wert=3  Einheit=  Ref.=  z",
+         {"A", "B", "C"}},
         {"letzte Zeile ohne Zeilenende", "[Personendaten]\r\n \r\nA  Wert=1  Einheit=mg  Ref.=  1-2", {"A"}},
-        {"Byte 26 beendet die Datei",
+        // An old end-of-file mark hides nothing: what follows it is read as lines of its own.
+        {"Byte 26 beendet eine Zeile, nicht die Datei",
          "[Personendaten]\r\nA  Wert=1  Einheit=  Ref.=  1-2\r\n\x1a"
-         "B  Wert=2  Einheit=mg  Ref.=  1-2\r\n",
-         {"A"}},
+         "B  Wert=2  Einheit=mg  Ref.=  1-2\x1a" "C  Wert=3  Einheit=  Ref.=  1-2\r\n\x1a",
+         {"A", "B", "C"}},
         {"nur der Kopf", "[Personendaten]\r\nBenutzerName=X\r\n \r\n", {}},
         {"CR allein beendet eine Zeile",
          "A  Wert=1  Einheit=  Ref.=  x\rB  Wert=2  Einheit=  Ref.=  y\r",
@@ -262,19 +265,17 @@ TEST_F(TabellenDatei, AbgeschnittenerKopfwertUeberstehtDasSpeichern) {
     EXPECT_EQ(LiesTabellenDatei(p, false).Blutgruppe, dok.Blutgruppe);
 }
 
-TEST_F(TabellenDatei, KopfwertVorDemDateiende) {
-    // Byte 26 ends the file for the reader: the value goes before it, what follows stays.
+TEST_F(TabellenDatei, KopfwertNachByte26VerliertNichts) {
+    // A byte 26 ends a line for the reader: the header update keeps every line.
     struct Fall {
         QByteArray vorher, nachher;
     };
     const Fall faelle[] = {
         {"[Personendaten]\r\nBenutzerName=B\r\n \r\nA  Wert=1  Einheit=mg  Ref.=  1-2\r\n\x1a"
          "alter Rest\r\n",
-         "[Personendaten]\r\nBenutzerName=B\r\n \r\nA  Wert=1  Einheit=mg  Ref.=  1-2\r\nBlutgruppe=0 "
-         "Rh+\r\n\x1a"
-         "alter Rest\r\n"},
-        {"\x1a[Personendaten]\r\nBlutgruppe=A\r\n",
-         "[Personendaten]\r\nBlutgruppe=0 Rh+\r\n\x1a[Personendaten]\r\nBlutgruppe=A\r\n"},
+         "[Personendaten]\r\nBenutzerName=B\r\n \r\nA  Wert=1  Einheit=mg  Ref.=  1-2\r\n\r\n"
+         "alter Rest\r\nBlutgruppe=0 Rh+\r\n"},
+        {"\x1a[Personendaten]\r\nBlutgruppe=A\r\n", "\r\n[Personendaten]\r\nBlutgruppe=0 Rh+\r\n"},
     };
     for (const Fall& f : faelle) {
         const QString p = pfad("B_01_02_2017.tab");
@@ -380,3 +381,143 @@ TEST_F(TabellenDatei, NichtDarstellbareZeichenWerdenNichtZuFragezeichen) {
 }
 
 } // namespace
+
+// A file that is there but cannot be read (no read permission, a failing disk) is never
+// taken for an empty one: no header update, save or remark replaces it.
+TEST_F(TabellenDatei, UnlesbareDateiWirdNieUeberschrieben) {
+    const QString p = pfad("B_01_02_2017.tab");
+    const QString bemerkung = pfad("B_01_02_2017.txt");
+    schreib(p, kBeispiel);
+    schreib(bemerkung, "alt");
+    dateien::setzeLesesperre([](const QString&) { return true; });
+    const TTabellenDokument dok = LiesTabellenDatei(p, false);
+    const std::function<void()> schreiber[] = {
+        [&] { SchreibKopfWert(p, "Blutgruppe", "0 Rh-"); },
+        [&] { SchreibTabellenDatei(dok, p); },
+        [&] { SchreibBemerkung(BasispfadVon(p), "neu"); },
+    };
+    for (const auto& schreibe : schreiber) {
+        try {
+            schreibe();
+            ADD_FAILURE() << "kein Fehler gemeldet";
+        } catch (const VeltaroFehler& f) {
+            EXPECT_TRUE(f.meldung().contains(u"kann nicht gelesen werden und wird deshalb nicht überschrieben"))
+                << f.what();
+        }
+    }
+    dateien::setzeLesesperre({});
+    EXPECT_FALSE(dok.Gelesen);
+    EXPECT_EQ(lies(p), kBeispiel);
+    EXPECT_EQ(lies(bemerkung), QByteArray("alt"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"B_01_02_2017.tab", "B_01_02_2017.txt"}));
+}
+
+// A file too large for the view, or with a line no table file has, is not opened: it
+// is reported, and nothing may write over it.
+TEST_F(TabellenDatei, ZuGrosseDateiWirdNichtGelesen) {
+    const QByteArray zeile = "Kalium  Wert=4,1  Einheit=mmol/l  Ref.=  3,5 - 5,1\r\n";
+    const QByteArray kopf = "[Personendaten]\r\nBenutzerName=B\r\n \r\n";
+    QByteArray genau = kopf;
+    while (genau.size() + zeile.size() <= kMaxTabellendateiGroesse) genau += zeile;
+    genau += QByteArray(kMaxTabellendateiGroesse - genau.size(), ' ');
+    const QByteArray rest = "  Wert=1  Einheit=  Ref.=  1-2";
+    const QByteArray langeZeile = kopf + QByteArray(kMaxZeilenlaenge - rest.size(), 'N') + rest + "\r\n";
+    struct Fall {
+        QByteArray inhalt;
+        TTabellenDokument::TLesefehler fehler;
+        QString meldungsanfang;
+    };
+    using F = TTabellenDokument::TLesefehler;
+    const Fall faelle[] = {
+        {genau, F::Keiner, ""},
+        {genau + " ", F::ZuGross, "Die Datei %1 ist zu groß für eine Tabellen-Datei (8,0 MB; höchstens 8 MB werden "
+                                  "geöffnet).\r\nSie wird nicht geöffnet und bleibt unverändert."},
+        {langeZeile, F::Keiner, ""},
+        {kopf + "N" + langeZeile.mid(kopf.size()), F::ZeileZuLang,
+         "Die Datei %1 enthält eine Zeile mit mehr als 10.000 Zeichen; so lange Zeilen hat keine Tabellen-Datei."
+         "\r\nSie wird nicht geöffnet und bleibt unverändert."},
+    };
+    const QString p = pfad("B_01_02_2017.tab");
+    for (const Fall& fall : faelle) {
+        schreib(p, fall.inhalt);
+        const TTabellenDokument dok = LiesTabellenDatei(p, false);
+        EXPECT_EQ(dok.Lesefehler, fall.fehler);
+        EXPECT_EQ(dok.Gelesen, fall.fehler == F::Keiner);
+        EXPECT_EQ(LesefehlerMeldung(dok), fall.meldungsanfang.isEmpty() ? QString() : fall.meldungsanfang.arg(p));
+        if (fall.fehler == F::Keiner) {
+            EXPECT_FALSE(dok.Zeilen.isEmpty());
+            EXPECT_NO_THROW(PruefeUeberschreibbar(dok, p));
+            continue;
+        }
+        EXPECT_TRUE(dok.Zeilen.isEmpty());
+        EXPECT_THROW(PruefeUeberschreibbar(dok, p), VeltaroFehler);
+        EXPECT_NO_THROW(PruefeUeberschreibbar(dok, pfad("B_02_02_2017.tab")));
+        EXPECT_EQ(lies(p), fall.inhalt);
+    }
+}
+
+// A file of another kind (no header, no row) is not taken for an empty table.
+TEST_F(TabellenDatei, FremdeDateiIstKeineTabelle) {
+    using F = TTabellenDokument::TLesefehler;
+    const std::pair<QByteArray, F> faelle[] = {
+        {QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20), F::KeineTabelle},
+        {"", F::KeineTabelle},
+        {"Einkaufsliste\r\nBrot\r\n", F::KeineTabelle},
+        {"[Personendaten]\r\n", F::Keiner},
+        {"A  Wert=1  Einheit=  Ref.=  1-2\r\n", F::Keiner},
+    };
+    const QString p = pfad("B_01_02_2017.tab");
+    for (const auto& [inhalt, fehler] : faelle) {
+        schreib(p, inhalt);
+        const TTabellenDokument dok = LiesTabellenDatei(p, false);
+        EXPECT_EQ(dok.Lesefehler, fehler) << inhalt.toStdString();
+        if (fehler == F::Keiner) continue;
+        EXPECT_EQ(LesefehlerMeldung(dok), "Die Datei " + p +
+                                              " ist keine Veltaro-Tabelle: Sie hat weder den Kopf \"[Personendaten]\" "
+                                              "noch eine Zeile mit einem Messwert.\r\nSie wird nicht geöffnet und "
+                                              "bleibt unverändert.");
+        EXPECT_THROW(PruefeUeberschreibbar(dok, p), VeltaroFehler);
+        EXPECT_EQ(lies(p), inhalt);
+    }
+}
+
+// UTF-8 from another program is read as such; a save writes the program's own format.
+TEST_F(TabellenDatei, Utf8WirdGelesenUndAlsWindows1252Geschrieben) {
+    const QString text = u"[Personendaten]\r\nBenutzerName=Jörg\r\n \r\n"
+                         "Hämoglobin  Wert=14,2  Einheit=g/dl  Ref.=  12 - 16\r\n"
+                         "Ferritin  Wert=50  Einheit=µg/l  Ref.=  30 - 400\r\n"_qs;
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        bool utf8;
+    };
+    const Fall faelle[] = {
+        {"UTF-8", text.toUtf8(), true},
+        {"UTF-8 mit Byte-Order-Mark", "\xEF\xBB\xBF" + text.toUtf8(), true},
+        {"Windows-1252", w1252(text), false},
+    };
+    const QString p = pfad("B_01_02_2017.tab");
+    for (const Fall& f : faelle) {
+        schreib(p, f.inhalt);
+        const TTabellenDokument dok = LiesTabellenDatei(p, false);
+        EXPECT_EQ(dok.AlsUtf8Gelesen, f.utf8) << f.name;
+        EXPECT_EQ(dok.BenutzerName, u"Jörg"_qs) << f.name;
+        ASSERT_EQ(dok.Zeilen.size(), 2) << f.name;
+        EXPECT_EQ(dok.Zeilen[0].Untersuchung, u"Hämoglobin"_qs) << f.name;
+        EXPECT_EQ(dok.Zeilen[1].Einheit, u"µg/l"_qs) << f.name;
+        SchreibTabellenDatei(dok, p);
+        EXPECT_EQ(lies(p), w1252(text)) << f.name;
+    }
+    // An ASCII file is the same in both; it is not reported as UTF-8.
+    schreib(p, "[Personendaten]\r\nBenutzerName=Jo\r\n");
+    EXPECT_FALSE(LiesTabellenDatei(p, false).AlsUtf8Gelesen);
+}
+
+// A file with LF line ends reads row by row; the save writes CR LF.
+TEST_F(TabellenDatei, LfDateiWirdMitCrLfGespeichert) {
+    const QString p = pfad("B_01_02_2017.tab");
+    schreib(p, "[Personendaten]\nBenutzerName=B\n \nA  Wert=1  Einheit=mg  Ref.=  1-2\nB  Wert=3  Einheit=mg  Ref.=  1-2\n");
+    SchreibTabellenDatei(LiesTabellenDatei(p, false), p);
+    EXPECT_EQ(lies(p), QByteArray("[Personendaten]\r\nBenutzerName=B\r\n \r\nA  Wert=1  Einheit=mg  Ref.=  1-2\r\n"
+                                  "B  Wert=3  Einheit=mg  Ref.=  1-2\r\n"));
+}

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 

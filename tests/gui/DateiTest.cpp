@@ -457,7 +457,13 @@ TEST(Start, NichtSchreibbareEinstellungen) {
     EXPECT_FALSE(u.einstellungen->SchluesselExistiert());
     u.dialoge.dialogaktionen = {[](QDialog&) { return int(QDialog::Rejected); }};
     u.zeige();
-    EXPECT_EQ(u.dialoge.dialog(), QStringList{"Dialog|Name|NameEingDlg|"});
+    // The user is told once why the name is asked for again.
+    EXPECT_EQ(u.dialoge.dialog(),
+              (QStringList{"Nachricht|Veltaro|Die Einstellungen können nicht gespeichert werden:\r\n" +
+                               u.einstellungen->dateipfad() +
+                               "\r\nDas Programm kennt deshalb beim nächsten Start Ihren Namen und Ihre letzte "
+                               "Datei nicht. Bitte prüfen Sie, ob dort eine Datei angelegt und gelesen werden kann.|OK",
+                           "Dialog|Name|NameEingDlg|"}));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(u.beendet, 0);
     // The data stays in the program folder, not in the folder the program was started from.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <stdexcept>
 

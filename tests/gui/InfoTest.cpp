@@ -95,7 +95,7 @@ int stelleVon(const QTextDocument* dokument, const QString& text, int versatz = 
     return fund.selectionStart() + versatz;
 }
 
-int ersteSichtbareZeile(const QTextEdit* ansicht) {
+template <typename Ansicht> int ersteSichtbareZeile(const Ansicht* ansicht) {
     return ansicht->cursorForPosition(QPoint(4, 2)).blockNumber();
 }
 
@@ -104,34 +104,27 @@ TEST(Lexikon, WortUnterDemZeigerInDerStatusleiste) {
     TMainForm& form = *f.form;
     form.StatusBar1->setzeText(0, QStringLiteral("links"));
 
-    struct Fall {
-        QTextEdit* ansicht;
-        const char* text; // the word is looked for by the pointer at its third character
-        const char* rechts;
-        const char* links;
-    };
-    const Fall faelle[] = {
-        // two entries for HbA1c: the later one is shown, its tab as a blank
-        {form.RichEdit1, "HbA1c", "hba1c Glykiertes Hämoglobin Langzeitzucker", ""},
-        {form.RichEdit1, "Ferritin", "", ""}, // "*Ferritin" has no entry
-        {form.InfoMemo, "Ferritin und", "Ferritin Speichereisen im Blut", ""},
-        {form.InfoMemo, "HbA1c,", "", ""}, // the comma belongs to the word
-    };
-    for (const Fall& fall : faelle) {
+    // The word is looked for by the pointer at its third character.
+    auto pruefe = [&form](auto* ansicht, const char* text, const char* rechts) {
         form.StatusBar1->setzeText(1, QStringLiteral("vorher"));
         form.StatusBar1->setzeText(0, QStringLiteral("links"));
-        const int stelle = stelleVon(fall.ansicht->document(), u8(fall.text), 2);
-        QTextCursor cursor(fall.ansicht->document());
+        const int stelle = stelleVon(ansicht->document(), u8(text), 2);
+        QTextCursor cursor(ansicht->document());
         cursor.setPosition(stelle);
-        fall.ansicht->setTextCursor(cursor);
-        fall.ansicht->ensureCursorVisible();
-        QTest::mouseMove(fall.ansicht->viewport(), mitteVon(fall.ansicht, stelle));
-        EXPECT_EQ(form.StatusBar1->text(1), u8(fall.rechts)) << fall.text;
+        ansicht->setTextCursor(cursor);
+        ansicht->ensureCursorVisible();
+        QTest::mouseMove(ansicht->viewport(), mitteVon(ansicht, stelle));
+        EXPECT_EQ(form.StatusBar1->text(1), u8(rechts)) << text;
         // only the document view clears the left text
         EXPECT_EQ(form.StatusBar1->text(0),
-                  fall.ansicht == form.RichEdit1 ? QString() : QStringLiteral("links"))
-            << fall.text;
-    }
+                  static_cast<QWidget*>(ansicht) == form.RichEdit1 ? QString() : QStringLiteral("links"))
+            << text;
+    };
+    // two entries for HbA1c: the later one is shown, its tab as a blank
+    pruefe(form.RichEdit1, "HbA1c", "hba1c Glykiertes Hämoglobin Langzeitzucker");
+    pruefe(form.RichEdit1, "Ferritin", ""); // "*Ferritin" has no entry
+    pruefe(form.InfoMemo, "Ferritin und", "Ferritin Speichereisen im Blut");
+    pruefe(form.InfoMemo, "HbA1c,", ""); // the comma belongs to the word
 
     QTest::mouseMove(form.InfoMemo->viewport(),
                      mitteVon(form.InfoMemo, stelleVon(form.InfoMemo->document(), "Ferritin")));

@@ -318,6 +318,25 @@ TEST_F(Optionen, BlutgruppeInNichtSchreibbareDateiZeigtDenFehler) {
     EXPECT_EQ(f->BlutgruppenLabel->text(), u"Blutgruppe: Keine Angabe");
 }
 
+// A file that could be opened for nothing but writing shows the read error; the blood
+// group then never replaces its rows by a bare header.
+TEST_F(Optionen, BlutgruppeInUnlesbareDateiWirdAbgelehnt) {
+    dateien::setzeLesesperre([this](const QString& pfad) { return pfad == datei; });
+    starte();
+    ASSERT_TRUE(f->Anzeigezeilen().isEmpty());
+    u.dialoge.antworten = {QString("A Rh+")};
+    mitFehlerbox([&] { f->Blutgruppeeingeben1->trigger(); });
+    dateien::setzeLesesperre({});
+    EXPECT_EQ(u.dialoge.dialog(),
+              (QStringList{"Eingabe|Blutgruppe von: Anna|Eintrag in Datei: Anna_08_02_2017.tab|OK,Abbrechen",
+                           "Fehler|Fehler|Die Datei " + datei +
+                               " kann nicht gelesen werden und wird deshalb nicht überschrieben; ihr Inhalt "
+                               "bleibt, wie er ist.\r\nBitte prüfen Sie die Zugriffsrechte der Datei und den "
+                               "Datenträger.|OK"}));
+    EXPECT_EQ(inhalt(datei), bytes(kKopf + kZeilen));
+    EXPECT_EQ(f->BlutgruppenLabel->text(), u"Blutgruppe: Keine Angabe");
+}
+
 // --- Settings dialog ---
 
 // The settings dialog as the user drives it through the menu.
