@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
