@@ -59,10 +59,6 @@ bool enthaelt(QStringView text, char16_t zeichen) {
     return stelle(text, zeichen) >= 0;
 }
 
-bool istZiffer1bis9(QStringView text, qsizetype index) {
-    return index < text.size() && text[index] >= u'1' && text[index] <= u'9';
-}
-
 // Ranges whose bounds may carry a sign are compared with the signed value: the lower
 // bound with its sign and every digit, the upper bound after the next "-". Gives false
 // when the value lies outside; a range without that form says nothing about the value.
