@@ -340,9 +340,11 @@ QList<Webadresse> Webadressen(const QString& text) {
         const bool wortanfang = i == 0 || !(text[i - 1].isLetterOrNumber() || text[i - 1] == u'.' ||
                                             text[i - 1] == u'/' || text[i - 1] == u'@');
         const QString* anfang = nullptr;
-        if (wortanfang)
+        // Every address begins with h, w or m: other characters need no comparison.
+        const char16_t erstes = kleinAZ(text[i].unicode());
+        if (wortanfang && (erstes == u'h' || erstes == u'w' || erstes == u'm'))
             for (const QString& a : anfaenge)
-                if (text.mid(i, a.size()).compare(a, Qt::CaseInsensitive) == 0) anfang = &a;
+                if (QStringView(text).mid(i, a.size()).compare(a, Qt::CaseInsensitive) == 0) anfang = &a;
         if (!anfang) {
             ++i;
             continue;
