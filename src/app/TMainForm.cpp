@@ -196,17 +196,7 @@ void TMainForm::MachEs(const QString& Dateipfad) {
 
     InfoMemo->clear();
     if (!textzeilen::trimme(AusgewaehlterText).isEmpty()) {
-        const auto zeile = ZeileAusAnzeige(AusgewaehlterText);
-        QString wert = zeile->Messwert == u"?" ? QStringLiteral("0") : zeile->Messwert;
-        UntersuchungEdit->setText(zeile->Untersuchung);
-        MesswertEdit->setText(wert);
-        EinheitEdit->setText(zeile->Einheit);
-        NormalbereichEdit->setText(zeile->Referenzbereich);
-        if (wert != u"-" && wert != u"+" && !wert.contains(u':'))
-            if (const auto skaliert = dezimalzahl::skaliert(wert)) Festwert = *skaliert;
-        QString name = zeile->Untersuchung;
-        if (name.startsWith(u'*')) name.remove(0, 1);
-        ZeigeInfotext(name);
+        if (const auto zeile = ZeileAusAnzeige(AusgewaehlterText)) ZeigeZeileInEingabefeldern(*zeile, true);
     }
     QTextCursor cursor = RichEdit1->textCursor();
     cursor.setPosition(0);

@@ -243,6 +243,8 @@ public:
     void Namendern1Click();
     void ListBox1Click();
     void Ordnerauswahl1Click();
+    // Shows the folder list and chooses its first entry, "all folders".
+    void ZeigeAlleOrdner();
     void RegistryEintraegeloeschen1Click();
     void SpeichernAbbruch();
     // Save, or Save As for a template; whether the document was written.
@@ -299,6 +301,10 @@ public:
     void PruefeReferenzb_Text();
     void NormalbereichEditKeyDown();
     void RichEdit1ZeileWaehlen(bool perTaste);
+    // The entry fields and the info text show a row. A loaded file's first row shows its
+    // value as written (a leading "<" or ">" stays); a row the user selects shows the value
+    // ready to be changed, without it.
+    void ZeigeZeileInEingabefeldern(const TMesswertZeile& zeile, bool wertWieGeschrieben);
     void ZeileEinfuegenBtnClick();
     void ZeileErsetzenBtnClick();
     void ZeileLoeschenBtnClick();
@@ -354,10 +360,9 @@ public:
     void HilfeThemenClick();
     void InfoueberClick();
     // The settings dialog: colour schemes, curve colour, chart options, painting.
-    void EinstellButton1Click();
-    void EinstellButton2Click();
-    void EinstellButton3Click();
-    void EinstellButton4Click();
+    // The settings dialog's four colour-scheme buttons.
+    enum class Farbschema { Rot, Grau, Blaugruen, VerlaufGrau };
+    void WaehleFarbschema(Farbschema schema);
     void EinstellKurvenfarbeClick();
     void EinstellNeuestesDatumLinksClick();
     void EinstellInfotextImBrowserAnzeigenClick();

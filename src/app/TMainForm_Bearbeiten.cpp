@@ -183,14 +183,22 @@ void TMainForm::RichEdit1ZeileWaehlen(bool) {
     if (!felder) return; // a blank line
     kopieren1->setEnabled(true);
 
-    const QString wert = eingabe::WertFuersEingabefeld(felder->Messwert);
-    UntersuchungEdit->setText(felder->Untersuchung);
+    ZeigeZeileInEingabefeldern(*felder, false);
+}
+
+void TMainForm::ZeigeZeileInEingabefeldern(const TMesswertZeile& zeile, bool wertWieGeschrieben) {
+    QString wert = zeile.Messwert;
+    if (!wertWieGeschrieben)
+        wert = eingabe::WertFuersEingabefeld(wert);
+    else if (wert == u"?")
+        wert = QStringLiteral("0");
+    UntersuchungEdit->setText(zeile.Untersuchung);
     MesswertEdit->setText(wert);
-    EinheitEdit->setText(felder->Einheit);
-    NormalbereichEdit->setText(felder->Referenzbereich);
+    EinheitEdit->setText(zeile.Einheit);
+    NormalbereichEdit->setText(zeile.Referenzbereich);
     if (const auto festwert = eingabe::FestwertAus(wert)) Festwert = *festwert;
 
-    QString name = felder->Untersuchung;
+    QString name = zeile.Untersuchung;
     if (name.startsWith(u'*')) name.remove(0, 1);
     ZeigeInfotext(name);
 }

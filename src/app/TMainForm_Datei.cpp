@@ -36,12 +36,6 @@ bool istDatei(const QString& pfad) { return !pfad.isEmpty() && QFileInfo(pfad).i
 
 
 
-std::optional<qint32> farbeAusText(const QString& text) {
-    bool ok = false;
-    const qint32 farbe = text.toInt(&ok);
-    if (!ok) return std::nullopt;
-    return farbe;
-}
 
 } // namespace
 
@@ -181,7 +175,7 @@ void TMainForm::FormCreate() {
             return;
         }
     }
-    if (const auto farbe = farbeAusText(Lies_String_aus_Registry(kFormFarbe))) {
+    if (const auto farbe = AlsInteger(Lies_String_aus_Registry(kFormFarbe))) {
         FormFarbe = *farbe;
         for (QWidget* w : std::initializer_list<QWidget*>{client, Panel1, PanelInfobereich}) setzeHintergrund(w, FormFarbe);
     }
@@ -224,7 +218,7 @@ void TMainForm::FormPaint() {
             BeendeSofort();
             return;
         }
-        if (const auto farbe = farbeAusText(Lies_String_aus_Registry(kKurvenFarbe))) {
+        if (const auto farbe = AlsInteger(Lies_String_aus_Registry(kKurvenFarbe))) {
             KurvenFarbe = *farbe;
             if (einstellDlg_) {
                 setzeTextfarbe(einstellDlg_->Label3, KurvenFarbe);
@@ -232,7 +226,7 @@ void TMainForm::FormPaint() {
             }
         }
         if (einstellDlg_) setzeTextfarbe(einstellDlg_->Label1, farben::istSystemfarbe(FormFarbe) ? farben::kSchwarz : FormFarbe);
-        if (const auto farbe = farbeAusText(Lies_String_aus_Registry(kVerlaufFarbe))) {
+        if (const auto farbe = AlsInteger(Lies_String_aus_Registry(kVerlaufFarbe))) {
             VerlaufFarbe = *farbe;
             if (verlaufForm_) setzeHintergrund(verlaufForm_, VerlaufFarbe);
             if (einstellDlg_)
@@ -327,6 +321,14 @@ void TMainForm::ListBox1Click() {
     ListBox2->setCurrentRow(ListBox2->count() - 1);
     ListBox2Click();
     ListBox1->hide();
+}
+
+void TMainForm::ZeigeAlleOrdner() {
+    Ordnerauswahl1Click();
+    ListBox1->setCurrentRow(0);
+    ListBox1->clearSelection();
+    if (ListBox1->count() > 0) ListBox1->item(0)->setSelected(true);
+    ListBox1Click();
 }
 
 void TMainForm::Ordnerauswahl1Click() {
@@ -595,11 +597,7 @@ bool TMainForm::Speichern_unterClick() {
     ausstehend.geschrieben = true;
     SetzeTitel(Benutzername + QStringLiteral(" vom ") + DatumAusDateiname(pfad).Anzeige);
 
-    Ordnerauswahl1Click();
-    ListBox1->setCurrentRow(0);
-    ListBox1->clearSelection();
-    if (ListBox1->count() > 0) ListBox1->item(0)->setSelected(true);
-    ListBox1Click();
+    ZeigeAlleOrdner();
     Ordnerauswahl = Lies_String_aus_Registry(kOrdnerauswahl);
     WendeOrdnerauswahlAn();
     MachPause1->warte(500);

@@ -81,10 +81,12 @@ void TMainForm::verbindeDialoge() {
     });
 
     TEinstellDlg* dlg = einstellDlg_;
-    connect(dlg->Button1, &QPushButton::clicked, this, [this] { EinstellButton1Click(); });
-    connect(dlg->Button2, &QPushButton::clicked, this, [this] { EinstellButton2Click(); });
-    connect(dlg->Button3, &QPushButton::clicked, this, [this] { EinstellButton3Click(); });
-    connect(dlg->Button4, &QPushButton::clicked, this, [this] { EinstellButton4Click(); });
+    const std::pair<QPushButton*, Farbschema> schemaKnoepfe[] = {{dlg->Button1, Farbschema::Rot},
+                                                                 {dlg->Button2, Farbschema::Grau},
+                                                                 {dlg->Button3, Farbschema::Blaugruen},
+                                                                 {dlg->Button4, Farbschema::VerlaufGrau}};
+    for (const auto& [knopf, schema] : schemaKnoepfe)
+        connect(knopf, &QPushButton::clicked, this, [this, schema = schema] { WaehleFarbschema(schema); });
     connect(dlg->BitBtn1, &QPushButton::clicked, this, [this] { EinstellKurvenfarbeClick(); });
     // Only the user's clicks are stored; the start-up ticks the boxes from the settings.
     connect(dlg->NeuestesDatumLinksCheckBox, &QCheckBox::clicked, this,
@@ -223,50 +225,41 @@ void TMainForm::Einstellungen1Click() {
 
 namespace {
 
-struct Farbschema {
-    qint32 fenster;
-    QList<QWidget*> flaechen;
-    QList<QListWidget*> listen;
-};
-
-void wendeAn(const Farbschema& schema) {
-    for (QWidget* flaeche : schema.flaechen)
-        setzeHintergrund(flaeche, schema.fenster);
-    for (QListWidget* liste : schema.listen)
+void wendeAn(qint32 farbe, const QList<QWidget*>& flaechen, const QList<QListWidget*>& listen) {
+    for (QWidget* flaeche : flaechen)
+        setzeHintergrund(flaeche, farbe);
+    for (QListWidget* liste : listen)
         setzeListenfarbe(liste, farben::kWindow);
 }
 
 } // namespace
 
-void TMainForm::EinstellButton1Click() {
-    FormFarbe = farben::kRot;
-    wendeAn({FormFarbe, {client, Panel1, PanelInfobereich}, {ListBox2}});
-    Schreib_String_in_Registry(kFormFarbe, QString::number(FormFarbe));
-    setzeTextfarbe(einstellDlg_->Label1, FormFarbe);
-    EinstellDlgPaint();
-}
-
-void TMainForm::EinstellButton2Click() {
-    FormFarbe = farben::kButtonFace;
-    wendeAn({FormFarbe, {client, Panel1, PanelInfobereich}, {ListBox1, ListBox2}});
-    Schreib_String_in_Registry(kFormFarbe, QString::number(FormFarbe));
-    setzeTextfarbe(einstellDlg_->Label1, FormFarbe);
-    EinstellDlgPaint();
-}
-
-void TMainForm::EinstellButton3Click() {
-    VerlaufFarbe = farben::kBlaugruen;
-    wendeAn({VerlaufFarbe, {verlaufForm_}, {verlaufForm_->ListBox1, verlaufForm_->ListBox2}});
-    Schreib_String_in_Registry(kVerlaufFarbe, QString::number(VerlaufFarbe));
-    setzeTextfarbe(einstellDlg_->Label2, VerlaufFarbe);
-    EinstellDlgPaint();
-}
-
-void TMainForm::EinstellButton4Click() {
-    VerlaufFarbe = farben::kButtonFace;
-    wendeAn({VerlaufFarbe, {verlaufForm_}, {verlaufForm_->ListBox1, verlaufForm_->ListBox2}});
-    Schreib_String_in_Registry(kVerlaufFarbe, QString::number(VerlaufFarbe));
-    setzeTextfarbe(einstellDlg_->Label2, VerlaufFarbe);
+void TMainForm::WaehleFarbschema(Farbschema schema) {
+    // The two schemes of the main window (red, grey) and the two of the trend-chart dialog
+    // (teal, grey). Grey on the main window also gives the folder list its white.
+    const bool hauptfenster = schema == Farbschema::Rot || schema == Farbschema::Grau;
+    qint32& farbe = hauptfenster ? FormFarbe : VerlaufFarbe;
+    switch (schema) {
+    case Farbschema::Rot:
+        farbe = farben::kRot;
+        break;
+    case Farbschema::Blaugruen:
+        farbe = farben::kBlaugruen;
+        break;
+    case Farbschema::Grau:
+    case Farbschema::VerlaufGrau:
+        farbe = farben::kButtonFace;
+        break;
+    }
+    if (hauptfenster) {
+        QList<QListWidget*> listen{ListBox2};
+        if (schema == Farbschema::Grau) listen.prepend(ListBox1);
+        wendeAn(farbe, {client, Panel1, PanelInfobereich}, listen);
+    } else {
+        wendeAn(farbe, {verlaufForm_}, {verlaufForm_->ListBox1, verlaufForm_->ListBox2});
+    }
+    Schreib_String_in_Registry(hauptfenster ? kFormFarbe : kVerlaufFarbe, QString::number(farbe));
+    setzeTextfarbe(hauptfenster ? einstellDlg_->Label1 : einstellDlg_->Label2, farbe);
     EinstellDlgPaint();
 }
 

@@ -79,14 +79,8 @@ void TMainForm::BtnVerlaufsdiagrammErstellenClick() {
     case Speicherfrage::NichtGespeichert:
         return; // the chart would not show the rows that are still unsaved
     case Speicherfrage::Gespeichert:
-        {
-            // The chart covers every year: the file list shows all folders.
-            Ordnerauswahl1Click();
-            ListBox1->setCurrentRow(0);
-            ListBox1->clearSelection();
-            if (ListBox1->count() > 0) ListBox1->item(0)->setSelected(true);
-            ListBox1Click();
-        }
+        // The chart covers every year: the file list shows all folders.
+        ZeigeAlleOrdner();
         break;
     case Speicherfrage::Verworfen:
         SpeichernAbbruch();

@@ -22,14 +22,14 @@ QString alsText(const QVariant& wert) {
     return wert.toString();
 }
 
-std::optional<qint32> alsInteger(const QString& text) {
+} // namespace
+
+std::optional<qint32> AlsInteger(const QString& text) {
     bool ok = false;
     const qint32 zahl = text.toInt(&ok);
     if (!ok) return std::nullopt;
     return zahl;
 }
-
-} // namespace
 
 bool OptionIstEin(const QString& text) {
     return !text.contains(u'0');
@@ -72,7 +72,7 @@ QString TEinstellungen::Lies_String_aus_Registry(const QString& name) const {
 }
 
 QString TEinstellungen::Lies_Integer_aus_Registry(const QString& name) const {
-    const auto zahl = alsInteger(Lies_String_aus_Registry(name));
+    const auto zahl = AlsInteger(Lies_String_aus_Registry(name));
     return zahl ? QString::number(*zahl) : QString();
 }
 
@@ -84,7 +84,7 @@ void TEinstellungen::Schreib_String_in_Registry(const QString& name, const QStri
 }
 
 void TEinstellungen::Schreib_Integer_in_Registry(const QString& name, const QString& text) const {
-    const auto zahl = alsInteger(text);
+    const auto zahl = AlsInteger(text);
     if (!zahl) throw VeltaroFehler::keinIntegerwert(text);
     if (!SchluesselExistiert() || !Lesbar()) return;
     QSettings einstellungen(dateipfad_, QSettings::IniFormat);

@@ -4,6 +4,7 @@
 // file, reads or writes one value and syncs, so nothing is kept in memory here and a
 // change made by another instance is seen at the next read.
 #include <QString>
+#include <optional>
 
 namespace einstellung {
 // The value names, as stored.
@@ -30,6 +31,8 @@ inline const QString kRegistryLoeschenFrage = QStringLiteral(
 // An integer option is on unless its text contains "0"; an absent value (empty text)
 // counts as its default 1.
 bool OptionIstEin(const QString& text);
+// An integer setting (a colour, a size) as its text is stored; none when it is no number.
+std::optional<qint32> AlsInteger(const QString& text);
 
 class TEinstellungen {
 public:
