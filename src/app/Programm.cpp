@@ -3,7 +3,7 @@
 #include "Version.h"
 
 #include "app/TMainForm.h"
-#include "dialogs/Dialoge.h"
+#include "dialogs/Dialogfenster.h"
 #include "platform/Pfade.h"
 #include "platform/widgets/Anwendung.h"
 #include "platform/widgets/Dialoge.h"

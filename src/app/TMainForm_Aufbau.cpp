@@ -4,7 +4,7 @@
 #include "app/TMainForm.h"
 #include "platform/Pfade.h"
 #include "dialogs/Dialogbau.h"
-#include "dialogs/Dialoge.h"
+#include "dialogs/Dialogfenster.h"
 #include "platform/widgets/Dialoge.h"
 #include "platform/widgets/Ereignisfilter.h"
 #include "storage/Einstellungen.h"

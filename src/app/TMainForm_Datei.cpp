@@ -2,7 +2,7 @@
 // first paint; the folder and file lists.
 #include "app/Farben.h"
 #include "app/TMainForm.h"
-#include "dialogs/Dialoge.h"
+#include "dialogs/Dialogfenster.h"
 #include "platform/Dateien.h"
 #include "platform/Fehler.h"
 #include "platform/Pfade.h"

@@ -1,7 +1,7 @@
 // Templates, the settings dialog, colours, help, about and the window's small behaviours.
 #include "app/Farben.h"
 #include "app/TMainForm.h"
-#include "dialogs/Dialoge.h"
+#include "dialogs/Dialogfenster.h"
 #include "document/Blutgruppe.h"
 #include "document/Vorlage.h"
 #include "platform/Dateien.h"

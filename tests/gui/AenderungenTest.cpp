@@ -1,7 +1,7 @@
 // Entries are never lost or misdated: every way of leaving a changed document, driven
 // through the menu, the lists and the window's close as a user would.
 #include "common/Testhilfen.h"
-#include "dialogs/Dialoge.h"
+#include "dialogs/Dialogfenster.h"
 #include "gui/Fensterumgebung.h"
 #include "storage/Einstellungen.h"
 

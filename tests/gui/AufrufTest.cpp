@@ -1,7 +1,7 @@
 // The program started with a file on the command line, as a launcher or a double click
 // in the file manager starts it, and the program's icon on its windows.
 #include "common/Testhilfen.h"
-#include "dialogs/Dialoge.h"
+#include "dialogs/Dialogfenster.h"
 #include "gui/Fensterumgebung.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Start-up, open, save, save as, delete and close, as the user meets them.
 #include "common/Testhilfen.h"
-#include "dialogs/Dialoge.h"
+#include "dialogs/Dialogfenster.h"
 #include "gui/Fensterumgebung.h"
 #include "platform/Dateien.h"
 #include "platform/widgets/Anwendung.h"

@@ -1,6 +1,6 @@
 #include "gui/Fensterumgebung.h"
 
-#include "dialogs/Dialoge.h"
+#include "dialogs/Dialogfenster.h"
 #include "platform/widgets/Dialoge.h"
 
 #include <QCoreApplication>

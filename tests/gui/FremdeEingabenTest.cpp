@@ -1,7 +1,7 @@
 // Hostile or damaged input as the user meets it: names that would lead out of the data
 // folder or that a table file cannot hold, files that are not the program's own.
 #include "common/Testhilfen.h"
-#include "dialogs/Dialoge.h"
+#include "dialogs/Dialogfenster.h"
 #include "gui/Fensterumgebung.h"
 #include "document/TabellenDokument.h"
 #include "platform/Dateien.h"

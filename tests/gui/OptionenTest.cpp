@@ -2,7 +2,7 @@
 // about and the window's small behaviours, as the user meets them.
 #include "app/Farben.h"
 #include "common/Testhilfen.h"
-#include "dialogs/Dialoge.h"
+#include "dialogs/Dialogfenster.h"
 #include "gui/Fensterumgebung.h"
 #include "platform/Dateien.h"
 #include "platform/widgets/Anwendung.h"

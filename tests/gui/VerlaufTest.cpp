@@ -1,7 +1,7 @@
 // The trend chart as the user meets it: the button, the choice dialog, the page written
 // beside Chart.js and handed to the browser.
 #include "common/Testhilfen.h"
-#include "dialogs/Dialoge.h"
+#include "dialogs/Dialogfenster.h"
 #include "gui/Fensterumgebung.h"
 #include "platform/Textkodierung.h"
 #include "platform/widgets/Anwendung.h"
