@@ -91,24 +91,24 @@ bool TMainForm::SetzeBenutzerordner(const QString& name) {
 
 QStringList TMainForm::Anzeigezeilen() const {
     QStringList zeilen;
-    const QTextDocument* dok = RichEdit1->document();
+    const QTextDocument* dok = ansicht->document();
     if (dok->isEmpty()) return zeilen;
     for (QTextBlock block = dok->begin(); block.isValid(); block = block.next()) zeilen.append(block.text());
     return zeilen;
 }
 
-void TMainForm::zeigeAnsicht(const Dokumentansicht& ansicht) {
+void TMainForm::zeigeAnsicht(const Dokumentansicht& inhalt) {
     // The whole text goes in at once and only the marked characters get a format of their
     // own: a large file opens without one edit per row. The tab stops are the document's.
     QTextCharFormat rot, gelb;
     rot.setForeground(farben::alsQColor(farben::kRot));
     gelb.setBackground(farben::alsQColor(farben::kGelb));
-    QTextDocument* dok = RichEdit1->document();
+    QTextDocument* dok = ansicht->document();
     QTextOption option = dok->defaultTextOption();
     option.setTabs(tabstoppFormat().tabPositions());
     dok->setDefaultTextOption(option);
-    dok->setPlainText(ansicht.zeilen.join(u'\n'));
-    const QList<Markierung> marken = Markierungen(ansicht.zeilen, ansicht.RotListe, ansicht.GelbListe);
+    dok->setPlainText(inhalt.zeilen.join(u'\n'));
+    const QList<Markierung> marken = Markierungen(inhalt.zeilen, inhalt.RotListe, inhalt.GelbListe);
     if (marken.isEmpty()) return;
     QTextCursor cursor(dok);
     cursor.beginEditBlock();
@@ -122,25 +122,25 @@ void TMainForm::zeigeAnsicht(const Dokumentansicht& ansicht) {
 }
 
 void TMainForm::waehleZeileAus(int zeile, bool ganzeLaenge) {
-    const QTextBlock block = RichEdit1->document()->findBlockByNumber(zeile);
+    const QTextBlock block = ansicht->document()->findBlockByNumber(zeile);
     if (!block.isValid()) return;
     const QString text = block.text();
     const int laenge = ganzeLaenge ? text.size() : textzeilen::trimme(text).size();
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + laenge, QTextCursor::KeepAnchor);
-    RichEdit1->setTextCursor(cursor);
+    ansicht->setTextCursor(cursor);
     // The selection ends in the line's trailing blanks; the names stay readable from
     // their first letter.
-    RichEdit1->horizontalScrollBar()->setValue(0);
+    ansicht->horizontalScrollBar()->setValue(0);
 }
 
-void TMainForm::MachEs(const QString& Dateipfad) {
+void TMainForm::LadeDokument(const QString& Dateipfad) {
     BoxMelder melder(umgebung_.dialoge);
 
     Dokument = LiesTabellenDatei(Dateipfad, AlsVorlage, Dokument);
     BemerkungWirdGeladen = true;
-    Memo3->clear();
-    Memo3->setPlainText(Dokument.Bemerkung);
+    bemerkung->clear();
+    bemerkung->setPlainText(Dokument.Bemerkung);
     BemerkungWirdGeladen = false;
     if (!Dokument.BenutzerName.isEmpty()) {
         // A name from a file goes through the same check as a typed one before it is kept.
@@ -161,58 +161,58 @@ void TMainForm::MachEs(const QString& Dateipfad) {
     const DateinameDatum datum = DatumAusDateiname(Dateipfad);
     if (!AlsVorlage) SetzeTitel(Dokument.BenutzerName + QStringLiteral(" vom ") + datum.Anzeige);
 
-    RichEdit1->clear();
+    ansicht->clear();
     if (!Dokument.Gelesen) {
         if (umgebung_.dialoge) umgebung_.dialoge->warnung(LesefehlerMeldung(Dokument));
         return;
     }
     if (Dokument.AlsUtf8Gelesen && umgebung_.dialoge) umgebung_.dialoge->information(Utf8Hinweis(Dateipfad));
-    const Dokumentansicht ansicht = AnsichtBeimLaden(Dokument.Zeilen, &melder);
-    Auswertungsfehler = ansicht.auswertungsfehler;
-    zeigeAnsicht(ansicht);
+    const Dokumentansicht inhalt = AnsichtBeimLaden(Dokument.Zeilen, &melder);
+    Auswertungsfehler = inhalt.auswertungsfehler;
+    zeigeAnsicht(inhalt);
 
     if (!AlsVorlage) {
         // Each field's change handling runs before the next field is set.
         const std::pair<TSpinEdit*, const std::optional<QString>*> felder[] = {
-            {SpinEdit1, &datum.Tag}, {SpinEdit2, &datum.Monat}, {SpinEdit3, &datum.Jahr}};
+            {tagFeld, &datum.Tag}, {monatFeld, &datum.Monat}, {jahrFeld, &datum.Jahr}};
         for (const auto& [feld, teil] : felder) {
             if (!teil->has_value()) continue;
-            MachPause1->warte(10);
+            pause->warte(10);
             feld->setText(**teil);
         }
     }
 
-    if (ListBox2->selectedItems().isEmpty()) {
+    if (dateiliste->selectedItems().isEmpty()) {
         const QString name = pfade::dateiname(Dateipfad);
-        for (int i = 0; i < ListBox2->count(); ++i)
-            if (ListBox2->item(i)->text().contains(name)) ListBox2->setCurrentRow(i);
+        for (int i = 0; i < dateiliste->count(); ++i)
+            if (dateiliste->item(i)->text().contains(name)) dateiliste->setCurrentRow(i);
     }
 
-    RichEdit1->verticalScrollBar()->setValue(0);
-    RichEdit1->setFocus();
+    ansicht->verticalScrollBar()->setValue(0);
+    ansicht->setFocus();
     AusgewaehlteZeile = 0;
     waehleZeileAus(0, true);
-    AusgewaehlterText = RichEdit1->textCursor().selectedText();
+    AusgewaehlterText = ansicht->textCursor().selectedText();
 
-    InfoMemo->clear();
+    infotext->clear();
     if (!textzeilen::trimme(AusgewaehlterText).isEmpty()) {
         if (const auto zeile = ZeileAusAnzeige(AusgewaehlterText)) ZeigeZeileInEingabefeldern(*zeile, true);
     }
-    QTextCursor cursor = RichEdit1->textCursor();
+    QTextCursor cursor = ansicht->textCursor();
     cursor.setPosition(0);
-    RichEdit1->setTextCursor(cursor);
+    ansicht->setTextCursor(cursor);
 }
 
-void TMainForm::MachRicheditMarkierungenNachBearbeitung() {
+void TMainForm::MarkiereAnsichtNeu() {
     BoxMelder melder(umgebung_.dialoge);
-    const Dokumentansicht ansicht = AnsichtNachBearbeitung(Anzeigezeilen(), &melder);
-    Auswertungsfehler = ansicht.auswertungsfehler;
-    zeigeAnsicht(ansicht);
+    const Dokumentansicht inhalt = AnsichtNachBearbeitung(Anzeigezeilen(), &melder);
+    Auswertungsfehler = inhalt.auswertungsfehler;
+    zeigeAnsicht(inhalt);
 }
 
 // --- Owner drawing ---
 
-void TMainForm::ListBox2DrawItem(QPainter& maler, const QRect& rechteck, int index, const QString& text,
+void TMainForm::ZeichneDateieintrag(QPainter& maler, const QRect& rechteck, int index, const QString& text,
                                  bool ausgewaehlt) const {
     if (!Beispielmodus) {
         maler.fillRect(rechteck, maler.brush());
@@ -229,16 +229,16 @@ void TMainForm::ListBox2DrawItem(QPainter& maler, const QRect& rechteck, int ind
     maler.drawText(rechteck, Qt::AlignLeft | Qt::AlignTop, ausgedehnt);
 }
 
-void TMainForm::StatusBar1DrawPanel(QPainter& maler, int panel, const QRect& rechteck) const {
+void TMainForm::ZeichneStatusfeld(QPainter& maler, int panel, const QRect& rechteck) const {
     maler.save();
-    maler.fillRect(rechteck, StatusBar1->palette().window());
+    maler.fillRect(rechteck, statusleiste->palette().window());
     QFont schrift(QStringLiteral("Verdana"), 10);
     schrift.setBold(true);
     schrift.setItalic(true);
     maler.setFont(schrift);
     maler.setPen(QColor(Qt::black));
     maler.setClipRect(rechteck);
-    maler.drawText(rechteck.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, StatusBar1->text(panel));
+    maler.drawText(rechteck.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, statusleiste->text(panel));
     maler.restore();
 }
 
@@ -254,7 +254,7 @@ void TMainForm::paintEvent(QPaintEvent* ereignis) {
         this,
         [this] {
             paintGeplant_ = false;
-            mitFehlerbox([this] { FormPaint(); });
+            mitFehlerbox([this] { NachDemZeichnen(); });
         },
         Qt::QueuedConnection);
 }
@@ -262,7 +262,7 @@ void TMainForm::paintEvent(QPaintEvent* ereignis) {
 void TMainForm::closeEvent(QCloseEvent* ereignis) {
     if (!SofortBeendet) {
         try {
-            if (!FormClose()) {
+            if (!BeimSchliessen()) {
                 ereignis->ignore();
                 return;
             }

@@ -110,8 +110,8 @@ public:
                       TEinfuegenform* einfuegen);
 
     // --- Loading and marking (document view) ---
-    void MachEs(const QString& Dateipfad);
-    void MachRicheditMarkierungenNachBearbeitung();
+    void LadeDokument(const QString& Dateipfad);
+    void MarkiereAnsichtNeu();
     QStringList Anzeigezeilen() const; // the view's lines, in order
 
     // --- Settings ---
@@ -129,65 +129,65 @@ public:
 
     // --- Controls (names as designed) ---
     QWidget* client;
-    QLabel* Label4;
-    QLabel* Labeltest;
+    QLabel* titelleiste;
+    QLabel* titel;
     QLabel* BlutgruppenLabel;
-    QLabel* PfeilImage;
-    QFrame* Panel1;
-    QListWidget* ListBox2;
-    QListWidget* ListBox1;
+    QLabel* zeilenpfeil;
+    QFrame* dokumentbereich;
+    QListWidget* dateiliste;
+    QListWidget* ordnerliste;
     // Lays out only the lines it shows, so a large file opens at once.
-    QPlainTextEdit* RichEdit1;
-    QGroupBox* UpDownSchalterGroup;
-    QPushButton* BtnVerlaufsdiagrammErstellen;
-    QLabel* Label2;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    QLabel* Label1;
-    QLineEdit* UntersuchungEdit;
-    QLineEdit* MesswertEdit;
-    TSpinButton* SpinButton2;
-    QLineEdit* EinheitEdit;
-    QLineEdit* NormalbereichEdit;
-    QPushButton* ZeileLoeschenBtn;
-    QPushButton* ZeileErsetzenBtn;
-    QLabel* LabelEingabeDatum;
-    TSpinEdit* SpinEdit1;
-    TSpinEdit* SpinEdit2;
-    TSpinEdit* SpinEdit3;
-    QPushButton* ZeileEinfuegenBtn;
-    QLabel* Label3;
-    QFrame* PanelInfobereich;
-    QLabel* InfoLabel3;
-    QLabel* InfoLabel2;
-    QLabel* InfoLabel1;
-    QPushButton* AbkuerzungenZeigenButton;
-    QTextBrowser* InfoMemo;
-    QPlainTextEdit* Memo_Abkuerzungen;
-    QLabel* BemerkungLabel;
-    QPlainTextEdit* Memo3;
-    TStatusleiste* StatusBar1;
-    QTimer* Timer1;
-    QTimer* Timer2;
-    TMachPause* MachPause1;
+    QPlainTextEdit* ansicht;
+    QGroupBox* eingabegruppe;
+    QPushButton* verlaufKnopf;
+    QLabel* spaltenkopf;
+    QRadioButton* zehnerschritte;
+    QRadioButton* einerschritte;
+    QRadioButton* zehntelschritte;
+    QRadioButton* hundertstelschritte;
+    QLabel* kommaLabel;
+    QLineEdit* untersuchungFeld;
+    QLineEdit* messwertFeld;
+    TSpinButton* wertStepper;
+    QLineEdit* einheitFeld;
+    QLineEdit* referenzFeld;
+    QPushButton* zeileLoeschenKnopf;
+    QPushButton* zeileErsetzenKnopf;
+    QLabel* datumskopf;
+    TSpinEdit* tagFeld;
+    TSpinEdit* monatFeld;
+    TSpinEdit* jahrFeld;
+    QPushButton* zeileEinfuegenKnopf;
+    QLabel* heuteLabel;
+    QFrame* infobereich;
+    QLabel* legendeGelb;
+    QLabel* legendeRot;
+    QLabel* legendeSchwarz;
+    QPushButton* abkuerzungenKnopf;
+    QTextBrowser* infotext;
+    QPlainTextEdit* abkuerzungsliste;
+    QLabel* bemerkungskopf;
+    QPlainTextEdit* bemerkung;
+    TStatusleiste* statusleiste;
+    QTimer* bildschirmTimer;
+    QTimer* pfeilTimer;
+    TMachPause* pause;
     // Hidden line buffers.
     QStringList Memo1;
     QStringList Memo2;
 
     // Menu entries.
-    QMenu* Datei1;
-    QAction *N6, *oeffnen, *Oeffnen_Vorlage, *Oeffnen_Gesamtvorlage, *N5, *Speichern, *Speichern_unter, *N2,
-        *DateiLoeschen, *N1, *beenden1;
+    QMenu* dateiMenue;
+    QAction *N6, *oeffnen, *oeffnenVorlage, *oeffnenGesamtvorlage, *N5, *Speichern, *speichernUnter, *N2,
+        *DateiLoeschen, *N1, *beenden;
     QAction* Werteuebersicht;
-    QMenu* Bearbeiten1;
-    QAction* kopieren1;
-    QAction* Einstellungen1;
-    QAction* Ordnerauswahl1;
-    QMenu* Optionen1;
-    QAction *N7, *Blutgruppeeingeben1, *N8, *Namendern1, *N3, *RegistryEintraegeloeschen1;
-    QMenu* Hilfe1;
+    QMenu* bearbeitenMenue;
+    QAction* kopieren;
+    QAction* einstellungenOeffnen;
+    QAction* ordnerZeigen;
+    QMenu* optionenMenue;
+    QAction *N7, *blutgruppeEingeben, *N8, *nameAendern, *N3, *einstellungenLoeschen;
+    QMenu* hilfeMenue;
     QAction *HilfeThemen, *N4, *Infoueber;
 
     // The file dialogs' filter.
@@ -199,7 +199,7 @@ public:
     TTabellenDokument Dokument;
     int AusgewaehlteZeile = -1;
     QString AusgewaehlterText;
-    qint64 Festwert = 0;
+    qint64 stepperWert = 0;
     bool Auswertungsfehler = false;
     bool Beispielmodus = false;
     bool AlsVorlage = false;
@@ -212,7 +212,7 @@ public:
     QString Galerieverzeichnispfad;
     QString HtmlVerzeichnis;
     QString HtmlVerzeichnispfad;
-    QString Ordnerauswahl;
+    QString Ordnerfilter;
     qint32 FormFarbe = 255;
     qint32 VerlaufFarbe = 8421376;
     qint32 KurvenFarbe = 10485760;
@@ -220,33 +220,33 @@ public:
     bool InfotextImBrowserAnzeigen = true;
 
     // Handlers bound to controls.
-    void ListBox2DrawItem(QPainter& maler, const QRect& rechteck, int index, const QString& text, bool ausgewaehlt) const;
-    void StatusBar1DrawPanel(QPainter& maler, int panel, const QRect& rechteck) const;
+    void ZeichneDateieintrag(QPainter& maler, const QRect& rechteck, int index, const QString& text, bool ausgewaehlt) const;
+    void ZeichneStatusfeld(QPainter& maler, int panel, const QRect& rechteck) const;
 
     // --- Files: open, save, delete, close, user name, start-up (TMainForm_Datei.cpp) ---
     void verbindeDatei();
-    void FormCreate();
-    void FormPaint();
-    void oeffnenClick();
+    void BeimStart();
+    void NachDemZeichnen();
+    void OeffnenClick();
     // Open with the file already chosen (empty: the Open dialog asks for it).
     void oeffne(const QString& vorgewaehlt);
     // The file named on the command line, opened at the end of the first paint.
     void OeffneAufgerufeneDatei(const QString& pfad);
-    void ListBox2Click();
+    void DateilisteKlick();
     // Both return whether the document was written.
-    bool SpeichernClick();
-    bool Speichern_unterClick();
-    void DateiLoeschenClick();
-    void beenden1Click();
+    bool Speichere();
+    bool SpeichereUnter();
+    void LoescheDatei();
+    void Beende();
     // The close sequence; false keeps the window open (a save that did not happen).
-    bool FormClose();
-    void Namendern1Click();
-    void ListBox1Click();
-    void Ordnerauswahl1Click();
+    bool BeimSchliessen();
+    void FrageNachNamen();
+    void OrdnerlisteKlick();
+    void ZeigeOderVersteckeOrdnerliste();
     // Shows the folder list and chooses its first entry, "all folders".
     void ZeigeAlleOrdner();
-    void RegistryEintraegeloeschen1Click();
-    void SpeichernAbbruch();
+    void LoescheEinstellungen();
+    void SetzeEinstellungenZurueck();
     // Save, or Save As for a template; whether the document was written.
     bool SpeichernOderNeu();
     // What became of unsaved rows when the user was asked before leaving them.
@@ -262,10 +262,10 @@ public:
     void SetzeTitel(const QString& rest);
     // Hands a file or web address to the system's program; says so when none opens it.
     void OeffneImSystem(const QString& pfadOderAdresse);
-    void NameEingDlgOK();
+    void UebernimmNamen();
     void BemerkungsFrage();
-    void Wenn_Datum_Frage(bool& weiter);
-    void SetzePosBlutgruppenLabel();
+    void FrageObDatumStimmt(bool& weiter);
+    void ZentriereBlutgruppe();
     // Builds the folder list (and consumes a year left pending by Save As).
     void BaueOrdnerliste();
     // Rebuilds the file list from the stored folder filter.
@@ -297,27 +297,27 @@ public:
     // --- Row editing and value entry (TMainForm_Bearbeiten.cpp) ---
     void verbindeBearbeitung();
     bool EingabeOK(const QString& wert);
-    void MesswertEditChange();
-    void PruefeReferenzb_Text();
-    void NormalbereichEditKeyDown();
-    void RichEdit1ZeileWaehlen(bool perTaste);
+    void MesswertGeaendert();
+    void PruefeReferenzbereich();
+    void ReferenzTaste();
+    void ZeileInAnsichtGewaehlt(bool perTaste);
     // The entry fields and the info text show a row. A loaded file's first row shows its
     // value as written (a leading "<" or ">" stays); a row the user selects shows the value
     // ready to be changed, without it.
     void ZeigeZeileInEingabefeldern(const TMesswertZeile& zeile, bool wertWieGeschrieben);
-    void ZeileEinfuegenBtnClick();
-    void ZeileErsetzenBtnClick();
-    void ZeileLoeschenBtnClick();
-    void SpinButton2UpClick();
-    void SpinButton2DownClick();
-    void SpinEdit2Change();
-    void Timer2Timer();
-    void kopieren1Click();
-    void PfeilImageClick();
+    void FuegeZeileEin();
+    void ErsetzeZeile();
+    void LoescheZeile();
+    void WertHoch();
+    void WertRunter();
+    void MonatGeaendert();
+    void FuehrePfeilNach();
+    void Kopiere();
+    void PfeilGeklickt();
     // Enables "kopieren" when text is selected in the info view.
-    void InfoMemoMouseUp();
+    void InfotextMausLosgelassen();
     // The rest of a key-down in the reference field, after the key's character is in.
-    void NormalbereichNachTaste();
+    void ReferenzNachTaste();
     // The value field becomes "0" and the stepper starts again from 0.
     void SetzeMesswertZurueck();
     // Swallows keys other than digits, Left, Right and Delete in the day and year fields.
@@ -328,16 +328,16 @@ public:
     void verbindeInfo();
     void ZeigeInfotext(const QString& name);
     // `stelle` in the coordinates of the view's viewport.
-    void RichEdit1MouseMove(const QPoint& stelle);
-    void InfoMemoMouseMove(const QPoint& stelle);
+    void MausUeberAnsicht(const QPoint& stelle);
+    void MausUeberInfotext(const QPoint& stelle);
     // Over the window background and over the entry group: both status texts go.
-    void FormMouseMove();
-    void AbkuerzungenZeigenButtonClick();
-    void Memo_AbkuerzungenDblClick();
+    void MausUeberHintergrund();
+    void ZeigeOderVersteckeAbkuerzungen();
+    void AbkuerzungDoppelklick();
     // A left button press in the info view; true when it hit a link.
-    bool InfoMemoLinkKlick(const QPoint& stelle);
+    bool InfotextLinkKlick(const QPoint& stelle);
     // The pointer entered a control with a hint, `abstand` pixels right of the window's edge.
-    void DisplayHint(int abstand);
+    void ZeigeHinweis(int abstand);
     // The lexicon entry for the word under `stelle` in `ansicht` into the right status text;
     // false when no character lies there (the status texts then stay).
     bool ZeigeLexikoneintrag(const QTextEdit* ansicht, const QPoint& stelle);
@@ -347,39 +347,39 @@ public:
     void verbindeOptionen();
     // Binds the dialogs' own controls, once they exist.
     void verbindeDialoge();
-    void Oeffnen_VorlageClick();
-    void Oeffnen_GesamtvorlageClick();
+    void OeffneVorlage();
+    void OeffneGesamtvorlage();
     // The row import dialog.
     void EinfuegenformPaint();
     void EinfuegenListBox1MouseDown();
     void EinfuegenListBox1MouseUp();
     void EinfuegenBitBtn1Click();
     // Blood group, settings, help and about.
-    void Blutgruppeeingeben1Click();
-    void Einstellungen1Click();
-    void HilfeThemenClick();
-    void InfoueberClick();
+    void FrageNachBlutgruppe();
+    void ZeigeEinstellungen();
+    void ZeigeHilfe();
+    void ZeigeUeber();
     // The settings dialog: colour schemes, curve colour, chart options, painting.
     // The settings dialog's four colour-scheme buttons.
     enum class Farbschema { Rot, Grau, Blaugruen, VerlaufGrau };
     void WaehleFarbschema(Farbschema schema);
-    void EinstellKurvenfarbeClick();
-    void EinstellNeuestesDatumLinksClick();
-    void EinstellInfotextImBrowserAnzeigenClick();
-    void EinstellDlgPaint();
+    void WaehleKurvenfarbe();
+    void SchalteNeuestesDatumLinks();
+    void SchalteInfotextImBrowser();
+    void FaerbeEinstellungsdialog();
     // A press on the window's background areas: focus to the view, then drag the window.
-    bool HintergrundMouseDown(QWidget* bereich, QEvent* ereignis);
-    void Timer1Timer();
+    bool HintergrundGedrueckt(QWidget* bereich, QEvent* ereignis);
+    void PruefeBildschirmlage();
     // Offers the maximize button only on a screen that is wider than tall.
     void WendeBildschirmlageAn(const QSize& bildschirm);
     // A pinch toggles between maximized and normal.
-    bool FormGesture(QEvent* ereignis);
+    bool Geste(QEvent* ereignis);
 
     // --- Trend chart (TMainForm_Verlauf.cpp) ---
     void verbindeVerlauf();
     // "  Verlaufsdiagramm erstellen": saves or abandons changes, builds the catalogue and
     // shows the trend-chart dialog.
-    void BtnVerlaufsdiagrammErstellenClick();
+    void ZeigeVerlaufsauswahl();
     // The catalogue of every value in the year folders of the file list, into the dialog.
     void ListeDieWerteAuf();
     // The dialog's OK and double-click: the chosen test's page written and opened.

@@ -72,7 +72,7 @@ public:
         const bool ausgewaehlt = option.state & QStyle::State_Selected;
         maler->setBrush(ausgewaehlt ? option.palette.highlight() : option.palette.base());
         maler->setPen(ausgewaehlt ? option.palette.color(QPalette::HighlightedText) : QColor(Qt::black));
-        form_->ListBox2DrawItem(*maler, option.rect, index.row(), index.data().toString(), ausgewaehlt);
+        form_->ZeichneDateieintrag(*maler, option.rect, index.row(), index.data().toString(), ausgewaehlt);
         maler->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -128,7 +128,7 @@ void TStatusleiste::paintEvent(QPaintEvent*) {
         // The last panel has the rest of the bar: a lexicon text is not cut off at its designed width.
         const int breite = panel == 1 ? qMax(panelbreite[panel], width() - x) : panelbreite[panel];
         const QRect feld(x, 0, breite, height());
-        if (auto* form = qobject_cast<TMainForm*>(window())) form->StatusBar1DrawPanel(maler, panel, feld);
+        if (auto* form = qobject_cast<TMainForm*>(window())) form->ZeichneStatusfeld(maler, panel, feld);
         x += panelbreite[panel];
     }
 }
@@ -162,7 +162,7 @@ void TMainForm::setzeDialoge(TNameEingDlg* name, TEinstellDlg* einstellungen, TA
     // Creating the user-name dialog loads the user name.
     nameDlg_->Edit1->clear();
     Benutzername = GespeicherterBenutzername();
-    connect(nameDlg_, &TNameEingDlg::OKClick, this, &TMainForm::NameEingDlgOK);
+    connect(nameDlg_, &TNameEingDlg::OKClick, this, &TMainForm::UebernimmNamen);
     connect(nameDlg_, &TNameEingDlg::AbbrechenClick, this, [this] { SetzeTitel({}); });
     beiEreignis(nameDlg_, QEvent::Show, [this](QEvent*) {
         nameDlg_->Edit1->setFocus();
@@ -182,54 +182,54 @@ void TMainForm::baueFenster() {
     setCentralWidget(client);
 
     // Top strip.
-    Label4 = silberLabel(client, QString(220, u' '), 18, 9, 1115, 16);
-    Labeltest = silberLabel(client, QStringLiteral("----"), 22, 9, 700, 16);
-    Labeltest->adjustSize();
+    titelleiste = silberLabel(client, QString(220, u' '), 18, 9, 1115, 16);
+    titel = silberLabel(client, QStringLiteral("----"), 22, 9, 700, 16);
+    titel->adjustSize();
     BlutgruppenLabel = silberLabel(client, QStringLiteral("Blutgruppe: Keine Angabe"), 800, 9, 170, 16);
-    PfeilImage = platziere<QLabel>(client, 0, 128, 15, 20);
-    PfeilImage->setPixmap(pfeil());
+    zeilenpfeil = platziere<QLabel>(client, 0, 128, 15, 20);
+    zeilenpfeil->setPixmap(pfeil());
 
     // Document panel.
-    Panel1 = platziere<QFrame>(client, 16, 32, 693, 601);
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    ListBox2 = platziere<QListWidget>(Panel1, 6, 6, 682, 84);
-    ListBox2->setFont(verdana(13, true));
-    ListBox2->setUniformItemSizes(true);
-    ListBox2->setItemDelegate(new DateilistenZeichner(this, ListBox2));
-    ListBox1 = platziere<QListWidget>(Panel1, 312, 6, 376, 84);
-    ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setzeHintergrund(ListBox1, farben::kLimone, QPalette::Base);
+    dokumentbereich = platziere<QFrame>(client, 16, 32, 693, 601);
+    dokumentbereich->setFrameShape(QFrame::StyledPanel);
+    dateiliste = platziere<QListWidget>(dokumentbereich, 6, 6, 682, 84);
+    dateiliste->setFont(verdana(13, true));
+    dateiliste->setUniformItemSizes(true);
+    dateiliste->setItemDelegate(new DateilistenZeichner(this, dateiliste));
+    ordnerliste = platziere<QListWidget>(dokumentbereich, 312, 6, 376, 84);
+    ordnerliste->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setzeHintergrund(ordnerliste, farben::kLimone, QPalette::Base);
     const QString sep = pfade::trenner();
-    ListBox1->addItems({QStringLiteral("  Alle Dateien auflisten (aus allen Ordnern)"),
+    ordnerliste->addItems({QStringLiteral("  Alle Dateien auflisten (aus allen Ordnern)"),
                         QStringLiteral("  Nur die im Ordner ..") + sep + QStringLiteral("2016"),
                         QStringLiteral("  Nur die im Ordner ..") + sep + QStringLiteral("2017")});
-    ListBox1->hide();
-    RichEdit1 = platziere<QPlainTextEdit>(Panel1, 6, 89, 682, 263);
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setFont(verdana(13, true));
-    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ordnerliste->hide();
+    ansicht = platziere<QPlainTextEdit>(dokumentbereich, 6, 89, 682, 263);
+    ansicht->setReadOnly(true);
+    ansicht->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ansicht->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ansicht->setFont(verdana(13, true));
+    ansicht->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    UpDownSchalterGroup = platziere<QGroupBox>(Panel1, 3, 350, 687, 190);
-    QWidget* gruppe = UpDownSchalterGroup;
-    Label2 = silberLabel(gruppe,
+    eingabegruppe = platziere<QGroupBox>(dokumentbereich, 3, 350, 687, 190);
+    QWidget* gruppe = eingabegruppe;
+    spaltenkopf = silberLabel(gruppe,
                          QStringLiteral("                  Untersuchung                            Messwert            "
                                         "Einheit          Referenzbereich      "),
                          4, 15, 673, 16);
-    Label2->setToolTip(QStringLiteral("Doppelklicken für Umschalten"));
+    spaltenkopf->setToolTip(QStringLiteral("Doppelklicken für Umschalten"));
     const int radioX[] = {315, 334, 358, 378};
     const QString radioHinweis[] = {QStringLiteral(" Zehnerschritte "), QStringLiteral(" Einerschritte "),
                                     QStringLiteral(" 1.Stelle nach dem Komma "),
                                     QStringLiteral(" 2.Stelle nach dem Komma ")};
-    QRadioButton** radios[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4};
+    QRadioButton** radios[] = {&zehnerschritte, &einerschritte, &zehntelschritte, &hundertstelschritte};
     for (int i = 0; i < 4; ++i) {
         *radios[i] = platziere<QRadioButton>(gruppe, radioX[i], 34, 17, 17);
         (*radios[i])->setToolTip(radioHinweis[i]);
         (*radios[i])->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
     }
-    RadioButton1->setChecked(true);
-    Label1 = label(gruppe, QStringLiteral(","), 350, 35, 6, 16, verdana(13, true));
+    zehnerschritte->setChecked(true);
+    kommaLabel = label(gruppe, QStringLiteral(","), 350, 35, 6, 16, verdana(13, true));
 
     auto eingabefeld = [&](int x, int b, const QString& text) {
         auto* feld = platziere<QLineEdit>(gruppe, x, 54, b, 26, text);
@@ -237,19 +237,19 @@ void TMainForm::baueFenster() {
         setzeHintergrund(feld, 0x00C000, QPalette::Base);
         return feld;
     };
-    UntersuchungEdit = eingabefeld(5, 302, QString());
-    MesswertEdit = eingabefeld(314, 81, QStringLiteral("0,0"));
-    SpinButton2 = platziere<TSpinButton>(gruppe, 397, 54, 20, 27);
-    SpinButton2->hoch->setGeometry(0, 0, 20, 13);
-    SpinButton2->runter->setGeometry(0, 14, 20, 13);
-    EinheitEdit = eingabefeld(424, 81, QString());
-    NormalbereichEdit = eingabefeld(512, 169, QString());
+    untersuchungFeld = eingabefeld(5, 302, QString());
+    messwertFeld = eingabefeld(314, 81, QStringLiteral("0,0"));
+    wertStepper = platziere<TSpinButton>(gruppe, 397, 54, 20, 27);
+    wertStepper->hoch->setGeometry(0, 0, 20, 13);
+    wertStepper->runter->setGeometry(0, 14, 20, 13);
+    einheitFeld = eingabefeld(424, 81, QString());
+    referenzFeld = eingabefeld(512, 169, QString());
 
-    ZeileLoeschenBtn = platziere<QPushButton>(gruppe, 5, 93, 302, 32, QStringLiteral("Ausgewählte Zeile Löschen"));
-    ZeileErsetzenBtn = platziere<QPushButton>(gruppe, 314, 93, 368, 32, QStringLiteral("Ausgewählte Zeile ersetzen"));
-    ZeileLoeschenBtn->setEnabled(false);
-    ZeileErsetzenBtn->setEnabled(false);
-    LabelEingabeDatum = silberLabel(
+    zeileLoeschenKnopf = platziere<QPushButton>(gruppe, 5, 93, 302, 32, QStringLiteral("Ausgewählte Zeile Löschen"));
+    zeileErsetzenKnopf = platziere<QPushButton>(gruppe, 314, 93, 368, 32, QStringLiteral("Ausgewählte Zeile ersetzen"));
+    zeileLoeschenKnopf->setEnabled(false);
+    zeileErsetzenKnopf->setEnabled(false);
+    datumskopf = silberLabel(
         gruppe, QStringLiteral("    Tag               Monat             Jahr          "), 5, 129, 301, 16);
 
     auto spinfeld = [&](int x, int b, int min, int max, int wert, bool zweistellig) {
@@ -262,87 +262,87 @@ void TMainForm::baueFenster() {
         return feld;
     };
     // The date fields show what they were given ("1" at start, "05" from a file name).
-    SpinEdit1 = spinfeld(5, 76, 1, 31, 1, true);
-    SpinEdit2 = spinfeld(109, 76, 1, 12, 1, true);
+    tagFeld = spinfeld(5, 76, 1, 31, 1, true);
+    monatFeld = spinfeld(109, 76, 1, 12, 1, true);
     // Day and month step as two digits ("05"); they start out as the plain "1".
-    SpinEdit1->setText(QStringLiteral("1"));
-    SpinEdit2->setText(QStringLiteral("1"));
-    SpinEdit3 = spinfeld(211, 94, 1900, 9999, 2017, false);
-    ZeileEinfuegenBtn = platziere<QPushButton>(gruppe, 314, 152, 368, 32, QStringLiteral("Neue Zeile einfügen"));
-    for (QPushButton* knopf : {ZeileLoeschenBtn, ZeileErsetzenBtn, ZeileEinfuegenBtn}) knopf->setFont(verdana(13, true));
-    Label3 = label(gruppe, QString(), 420, 130, 250, 16, verdana(11));
-    Label3->hide();
+    tagFeld->setText(QStringLiteral("1"));
+    monatFeld->setText(QStringLiteral("1"));
+    jahrFeld = spinfeld(211, 94, 1900, 9999, 2017, false);
+    zeileEinfuegenKnopf = platziere<QPushButton>(gruppe, 314, 152, 368, 32, QStringLiteral("Neue Zeile einfügen"));
+    for (QPushButton* knopf : {zeileLoeschenKnopf, zeileErsetzenKnopf, zeileEinfuegenKnopf}) knopf->setFont(verdana(13, true));
+    heuteLabel = label(gruppe, QString(), 420, 130, 250, 16, verdana(11));
+    heuteLabel->hide();
 
-    BtnVerlaufsdiagrammErstellen =
-        platziere<QPushButton>(Panel1, 6, 551, 681, 40, QStringLiteral("  Verlaufsdiagramm erstellen"));
-    BtnVerlaufsdiagrammErstellen->setFont(verdana(19));
-    BtnVerlaufsdiagrammErstellen->setIcon(QIcon(pfeil()));
+    verlaufKnopf =
+        platziere<QPushButton>(dokumentbereich, 6, 551, 681, 40, QStringLiteral("  Verlaufsdiagramm erstellen"));
+    verlaufKnopf->setFont(verdana(19));
+    verlaufKnopf->setIcon(QIcon(pfeil()));
 
     // Info panel.
-    PanelInfobereich = platziere<QFrame>(client, 720, 32, 421, 601);
-    PanelInfobereich->setFrameShape(QFrame::StyledPanel);
-    QWidget* info = PanelInfobereich;
-    InfoLabel3 = label(info, QStringLiteral("      Gelber Hintergrund, bitte anklicken und Info lesen      "), 7, 5,
+    infobereich = platziere<QFrame>(client, 720, 32, 421, 601);
+    infobereich->setFrameShape(QFrame::StyledPanel);
+    QWidget* info = infobereich;
+    legendeGelb = label(info, QStringLiteral("      Gelber Hintergrund, bitte anklicken und Info lesen      "), 7, 5,
                        406, 16, verdana(13, true));
-    setzeHintergrund(InfoLabel3, farben::kGelb);
-    InfoLabel2 = label(info, QStringLiteral("         Roter Messwert = außerhalb Referenzbereich           "), 7, 24,
+    setzeHintergrund(legendeGelb, farben::kGelb);
+    legendeRot = label(info, QStringLiteral("         Roter Messwert = außerhalb Referenzbereich           "), 7, 24,
                        406, 16, verdana(13, true));
-    setzeHintergrund(InfoLabel2, farben::kWeiss);
-    setzeTextfarbe(InfoLabel2, farben::kRot);
-    InfoLabel1 = label(info, QStringLiteral("         Schwarzer Messwert  =   im Referenzbereich           "), 7, 43,
+    setzeHintergrund(legendeRot, farben::kWeiss);
+    setzeTextfarbe(legendeRot, farben::kRot);
+    legendeSchwarz = label(info, QStringLiteral("         Schwarzer Messwert  =   im Referenzbereich           "), 7, 43,
                        406, 16, verdana(13, true));
-    setzeHintergrund(InfoLabel1, farben::kWeiss);
-    AbkuerzungenZeigenButton =
+    setzeHintergrund(legendeSchwarz, farben::kWeiss);
+    abkuerzungenKnopf =
         platziere<QPushButton>(info, 7, 62, 407, 25, QStringLiteral("Abkürzungen-Synonyme anzeigen"));
-    AbkuerzungenZeigenButton->setFont(verdana(12));
-    InfoMemo = platziere<QTextBrowser>(info, 8, 89, 406, 400);
-    InfoMemo->setReadOnly(true);
-    InfoMemo->setOpenLinks(false);
-    InfoMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    InfoMemo->setFont(verdana(13, true));
-    Memo_Abkuerzungen = platziere<QPlainTextEdit>(info, 8, 89, 406, 400);
-    Memo_Abkuerzungen->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo_Abkuerzungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo_Abkuerzungen->setTabChangesFocus(false);
-    Memo_Abkuerzungen->hide();
-    BemerkungLabel = silberLabel(
+    abkuerzungenKnopf->setFont(verdana(12));
+    infotext = platziere<QTextBrowser>(info, 8, 89, 406, 400);
+    infotext->setReadOnly(true);
+    infotext->setOpenLinks(false);
+    infotext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    infotext->setFont(verdana(13, true));
+    abkuerzungsliste = platziere<QPlainTextEdit>(info, 8, 89, 406, 400);
+    abkuerzungsliste->setLineWrapMode(QPlainTextEdit::NoWrap);
+    abkuerzungsliste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    abkuerzungsliste->setTabChangesFocus(false);
+    abkuerzungsliste->hide();
+    bemerkungskopf = silberLabel(
         info, QStringLiteral("                             Meine Bemerkung:                             "), 7, 495, 410,
         16);
-    Memo3 = platziere<QPlainTextEdit>(info, 8, 512, 406, 81);
-    Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo3->setTabChangesFocus(false);
-    Memo3->setFont(verdana(13, true));
+    bemerkung = platziere<QPlainTextEdit>(info, 8, 512, 406, 81);
+    bemerkung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bemerkung->setTabChangesFocus(false);
+    bemerkung->setFont(verdana(13, true));
 
-    StatusBar1 = platziere<TStatusleiste>(client, 0, 638, 1156, 24);
-    StatusBar1->setFont(verdana(16));
+    statusleiste = platziere<TStatusleiste>(client, 0, 638, 1156, 24);
+    statusleiste->setFont(verdana(16));
 
     // Object names let tests and style sheets find the controls by their designed names.
     const std::pair<QObject*, const char*> namen[] = {
-        {Label4, "Label4"}, {Labeltest, "Labeltest"}, {BlutgruppenLabel, "BlutgruppenLabel"},
-        {PfeilImage, "PfeilImage"}, {Panel1, "Panel1"}, {ListBox2, "ListBox2"}, {ListBox1, "ListBox1"},
-        {RichEdit1, "RichEdit1"}, {UpDownSchalterGroup, "UpDownSchalterGroup"},
-        {BtnVerlaufsdiagrammErstellen, "BtnVerlaufsdiagrammErstellen"}, {Label2, "Label2"}, {Label1, "Label1"},
-        {UntersuchungEdit, "UntersuchungEdit"}, {MesswertEdit, "MesswertEdit"}, {SpinButton2, "SpinButton2"},
-        {EinheitEdit, "EinheitEdit"}, {NormalbereichEdit, "NormalbereichEdit"}, {ZeileLoeschenBtn, "ZeileLoeschenBtn"},
-        {ZeileErsetzenBtn, "ZeileErsetzenBtn"}, {LabelEingabeDatum, "LabelEingabeDatum"}, {SpinEdit1, "SpinEdit1"},
-        {SpinEdit2, "SpinEdit2"}, {SpinEdit3, "SpinEdit3"}, {ZeileEinfuegenBtn, "ZeileEinfuegenBtn"},
-        {Label3, "Label3"}, {PanelInfobereich, "PanelInfobereich"}, {InfoLabel3, "InfoLabel3"},
-        {InfoLabel2, "InfoLabel2"}, {InfoLabel1, "InfoLabel1"}, {AbkuerzungenZeigenButton, "AbkuerzungenZeigenButton"},
-        {InfoMemo, "InfoMemo"}, {Memo_Abkuerzungen, "Memo_Abkuerzungen"}, {BemerkungLabel, "BemerkungLabel"},
-        {Memo3, "Memo3"}, {StatusBar1, "StatusBar1"}};
+        {titelleiste, "Label4"}, {titel, "Labeltest"}, {BlutgruppenLabel, "BlutgruppenLabel"},
+        {zeilenpfeil, "PfeilImage"}, {dokumentbereich, "Panel1"}, {dateiliste, "ListBox2"}, {ordnerliste, "ListBox1"},
+        {ansicht, "RichEdit1"}, {eingabegruppe, "UpDownSchalterGroup"},
+        {verlaufKnopf, "BtnVerlaufsdiagrammErstellen"}, {spaltenkopf, "Label2"}, {kommaLabel, "Label1"},
+        {untersuchungFeld, "UntersuchungEdit"}, {messwertFeld, "MesswertEdit"}, {wertStepper, "SpinButton2"},
+        {einheitFeld, "EinheitEdit"}, {referenzFeld, "NormalbereichEdit"}, {zeileLoeschenKnopf, "ZeileLoeschenBtn"},
+        {zeileErsetzenKnopf, "ZeileErsetzenBtn"}, {datumskopf, "LabelEingabeDatum"}, {tagFeld, "SpinEdit1"},
+        {monatFeld, "SpinEdit2"}, {jahrFeld, "SpinEdit3"}, {zeileEinfuegenKnopf, "ZeileEinfuegenBtn"},
+        {heuteLabel, "Label3"}, {infobereich, "PanelInfobereich"}, {legendeGelb, "InfoLabel3"},
+        {legendeRot, "InfoLabel2"}, {legendeSchwarz, "InfoLabel1"}, {abkuerzungenKnopf, "AbkuerzungenZeigenButton"},
+        {infotext, "InfoMemo"}, {abkuerzungsliste, "Memo_Abkuerzungen"}, {bemerkungskopf, "BemerkungLabel"},
+        {bemerkung, "Memo3"}, {statusleiste, "StatusBar1"}};
     for (const auto& [objekt, name] : namen) objekt->setObjectName(QString::fromLatin1(name));
 
-    Timer1 = new QTimer(this);
-    Timer2 = new QTimer(this);
-    Timer1->setInterval(1000);
-    Timer2->setInterval(1000);
-    MachPause1 = new TMachPause(this);
-    MachPause1->setInterval(1000);
+    bildschirmTimer = new QTimer(this);
+    pfeilTimer = new QTimer(this);
+    bildschirmTimer->setInterval(1000);
+    pfeilTimer->setInterval(1000);
+    pause = new TMachPause(this);
+    pause->setInterval(1000);
 }
 
 QTextBlockFormat TMainForm::tabstoppFormat() const {
     // Tab stops at 190, 210, 270 and 360 points from the left edge.
-    const qreal proPunkt = RichEdit1->logicalDpiX() / 72.0;
+    const qreal proPunkt = ansicht->logicalDpiX() / 72.0;
     QList<QTextOption::Tab> tabs;
     for (int punkte : {190, 210, 270, 360}) tabs.append(QTextOption::Tab(punkte * proPunkt, QTextOption::LeftTab));
     QTextBlockFormat absatz;
@@ -371,43 +371,43 @@ void TMainForm::baueMenue() {
         return m;
     };
 
-    Datei1 = menue(QStringLiteral("   Datei           "), "Datei1");
-    N6 = luecke(Datei1, 4, "N6");
-    oeffnen = eintrag(Datei1, QStringLiteral("Öffnen"), "oeffnen");
-    Oeffnen_Vorlage = eintrag(Datei1, QStringLiteral("Öffnen (Vorlage, zum erstellen einer neuen Datei)"), "Oeffnen_Vorlage");
-    Oeffnen_Gesamtvorlage = eintrag(
-        Datei1,
+    dateiMenue = menue(QStringLiteral("   Datei           "), "Datei1");
+    N6 = luecke(dateiMenue, 4, "N6");
+    oeffnen = eintrag(dateiMenue, QStringLiteral("Öffnen"), "oeffnen");
+    oeffnenVorlage = eintrag(dateiMenue, QStringLiteral("Öffnen (Vorlage, zum erstellen einer neuen Datei)"), "Oeffnen_Vorlage");
+    oeffnenGesamtvorlage = eintrag(
+        dateiMenue,
         QStringLiteral("Öffnen (Vorlage-Gesamt, zum Einfügen von einzelnen Untersuchungen in aktuelles Dokument)"),
         "Oeffnen_Gesamtvorlage");
-    N5 = luecke(Datei1, 13, "N5");
-    Speichern = eintrag(Datei1, QStringLiteral("Speichern"), "Speichern");
-    Speichern_unter = eintrag(Datei1, QStringLiteral("Speichern unter..."), "Speichern_unter");
-    N2 = luecke(Datei1, 8, "N2");
-    DateiLoeschen = eintrag(Datei1, QStringLiteral("Löschen (aktuell ausgewählte Datei)"), "DateiLoeschen");
-    Werteuebersicht = eintrag(Datei1, QStringLiteral("Werteübersicht …"), "Werteuebersicht");
-    N1 = luecke(Datei1, 6, "N1");
-    beenden1 = eintrag(Datei1, QStringLiteral("Beenden"), "beenden1");
+    N5 = luecke(dateiMenue, 13, "N5");
+    Speichern = eintrag(dateiMenue, QStringLiteral("Speichern"), "Speichern");
+    speichernUnter = eintrag(dateiMenue, QStringLiteral("Speichern unter..."), "Speichern_unter");
+    N2 = luecke(dateiMenue, 8, "N2");
+    DateiLoeschen = eintrag(dateiMenue, QStringLiteral("Löschen (aktuell ausgewählte Datei)"), "DateiLoeschen");
+    Werteuebersicht = eintrag(dateiMenue, QStringLiteral("Werteübersicht …"), "Werteuebersicht");
+    N1 = luecke(dateiMenue, 6, "N1");
+    beenden = eintrag(dateiMenue, QStringLiteral("Beenden"), "beenden1");
 
-    Bearbeiten1 = menue(QStringLiteral("  Bearbeiten                 "), "Bearbeiten1");
-    kopieren1 = eintrag(Bearbeiten1, QStringLiteral("kopieren"), "kopieren1");
-    kopieren1->setEnabled(false);
+    bearbeitenMenue = menue(QStringLiteral("  Bearbeiten                 "), "Bearbeiten1");
+    kopieren = eintrag(bearbeitenMenue, QStringLiteral("kopieren"), "kopieren1");
+    kopieren->setEnabled(false);
 
-    Einstellungen1 = leiste->addAction(QStringLiteral(" Einstellungen              "));
-    Einstellungen1->setObjectName(QStringLiteral("Einstellungen1"));
-    Ordnerauswahl1 = leiste->addAction(QStringLiteral(" Ordnerauswahl                  "));
-    Ordnerauswahl1->setObjectName(QStringLiteral("Ordnerauswahl1"));
+    einstellungenOeffnen = leiste->addAction(QStringLiteral(" Einstellungen              "));
+    einstellungenOeffnen->setObjectName(QStringLiteral("Einstellungen1"));
+    ordnerZeigen = leiste->addAction(QStringLiteral(" Ordnerauswahl                  "));
+    ordnerZeigen->setObjectName(QStringLiteral("Ordnerauswahl1"));
 
-    Optionen1 = menue(QStringLiteral(" Optionen              "), "Optionen1");
-    N7 = luecke(Optionen1, 3, "N7");
-    Blutgruppeeingeben1 = eintrag(Optionen1, QStringLiteral("Blutgruppe eingeben/ändern"), "Blutgruppeeingeben1");
-    N8 = luecke(Optionen1, 9, "N8");
-    Namendern1 = eintrag(Optionen1, QStringLiteral("Name eingeben/ändern"), "Namendern1");
-    N3 = luecke(Optionen1, 11, "N3");
-    RegistryEintraegeloeschen1 =
-        eintrag(Optionen1, QStringLiteral("Registry-Einträge löschen        "), "RegistryEintraegeloeschen1");
+    optionenMenue = menue(QStringLiteral(" Optionen              "), "Optionen1");
+    N7 = luecke(optionenMenue, 3, "N7");
+    blutgruppeEingeben = eintrag(optionenMenue, QStringLiteral("Blutgruppe eingeben/ändern"), "Blutgruppeeingeben1");
+    N8 = luecke(optionenMenue, 9, "N8");
+    nameAendern = eintrag(optionenMenue, QStringLiteral("Name eingeben/ändern"), "Namendern1");
+    N3 = luecke(optionenMenue, 11, "N3");
+    einstellungenLoeschen =
+        eintrag(optionenMenue, QStringLiteral("Registry-Einträge löschen        "), "RegistryEintraegeloeschen1");
 
-    Hilfe1 = menue(QStringLiteral("Hilfe     "), "Hilfe1");
-    HilfeThemen = eintrag(Hilfe1, QStringLiteral("Hilfe&themen"), "HilfeThemen");
-    N4 = luecke(Hilfe1, 16, "N4");
-    Infoueber = eintrag(Hilfe1, QStringLiteral("&Info ..."), "Infoueber");
+    hilfeMenue = menue(QStringLiteral("Hilfe     "), "Hilfe1");
+    HilfeThemen = eintrag(hilfeMenue, QStringLiteral("Hilfe&themen"), "HilfeThemen");
+    N4 = luecke(hilfeMenue, 16, "N4");
+    Infoueber = eintrag(hilfeMenue, QStringLiteral("&Info ..."), "Infoueber");
 }

@@ -45,61 +45,61 @@ bool istPfeiltaste(int taste) {
 } // namespace
 
 void TMainForm::verbindeBearbeitung() {
-    connect(MesswertEdit, &QLineEdit::textChanged, this, [this] { MesswertEditChange(); });
-    beiEreignis(NormalbereichEdit, QEvent::KeyPress, [this](QEvent*) {
-        NormalbereichEditKeyDown();
+    connect(messwertFeld, &QLineEdit::textChanged, this, [this] { MesswertGeaendert(); });
+    beiEreignis(referenzFeld, QEvent::KeyPress, [this](QEvent*) {
+        ReferenzTaste();
         return false;
     });
     // Every change of the remark counts, typed, pasted or dropped, the first one too.
-    connect(Memo3, &QPlainTextEdit::textChanged, this, [this] {
+    connect(bemerkung, &QPlainTextEdit::textChanged, this, [this] {
         if (!BemerkungWirdGeladen) Dokument.BemerkungGeaendert = true;
     });
 
     // The caret stands where the user clicked only after the view has handled the
     // press; the row is selected right after that.
-    beiEreignis(RichEdit1->viewport(), QEvent::MouseButtonPress, [this](QEvent*) {
+    beiEreignis(ansicht->viewport(), QEvent::MouseButtonPress, [this](QEvent*) {
         QMetaObject::invokeMethod(
-            this, [this] { RichEdit1ZeileWaehlen(false); }, Qt::QueuedConnection);
+            this, [this] { ZeileInAnsichtGewaehlt(false); }, Qt::QueuedConnection);
         return false;
     });
-    beiEreignis(RichEdit1, QEvent::KeyRelease, [this](QEvent* e) {
+    beiEreignis(ansicht, QEvent::KeyRelease, [this](QEvent* e) {
         const auto* taste = static_cast<QKeyEvent*>(e);
-        if (!taste->isAutoRepeat() && istPfeiltaste(taste->key())) RichEdit1ZeileWaehlen(true);
+        if (!taste->isAutoRepeat() && istPfeiltaste(taste->key())) ZeileInAnsichtGewaehlt(true);
         return false;
     });
 
-    connect(ZeileEinfuegenBtn, &QPushButton::clicked, this, [this] { ZeileEinfuegenBtnClick(); });
-    connect(ZeileErsetzenBtn, &QPushButton::clicked, this, [this] { ZeileErsetzenBtnClick(); });
-    connect(ZeileLoeschenBtn, &QPushButton::clicked, this, [this] { ZeileLoeschenBtnClick(); });
-    connect(SpinButton2, &TSpinButton::UpClick, this, [this] { SpinButton2UpClick(); });
-    connect(SpinButton2, &TSpinButton::DownClick, this, [this] { SpinButton2DownClick(); });
+    connect(zeileEinfuegenKnopf, &QPushButton::clicked, this, [this] { FuegeZeileEin(); });
+    connect(zeileErsetzenKnopf, &QPushButton::clicked, this, [this] { ErsetzeZeile(); });
+    connect(zeileLoeschenKnopf, &QPushButton::clicked, this, [this] { LoescheZeile(); });
+    connect(wertStepper, &TSpinButton::UpClick, this, [this] { WertHoch(); });
+    connect(wertStepper, &TSpinButton::DownClick, this, [this] { WertRunter(); });
 
     // Typed text reaches the month field's line, a spin click only the spin box.
-    connect(SpinEdit2->feld(), &QLineEdit::textChanged, this, [this] { SpinEdit2Change(); });
-    connect(SpinEdit2, &QSpinBox::textChanged, this, [this] { SpinEdit2Change(); });
+    connect(monatFeld->feld(), &QLineEdit::textChanged, this, [this] { MonatGeaendert(); });
+    connect(monatFeld, &QSpinBox::textChanged, this, [this] { MonatGeaendert(); });
     // Leaving a field completes a single typed digit.
-    connect(SpinEdit2->feld(), &QLineEdit::editingFinished, this, [this] {
-        SpinEdit2->feld()->setModified(false);
-        SpinEdit2Change();
+    connect(monatFeld->feld(), &QLineEdit::editingFinished, this, [this] {
+        monatFeld->feld()->setModified(false);
+        MonatGeaendert();
     });
-    connect(SpinEdit1->feld(), &QLineEdit::editingFinished, this, [this] {
-        SpinEdit1->feld()->setModified(false);
-        Timer2Timer();
+    connect(tagFeld->feld(), &QLineEdit::editingFinished, this, [this] {
+        tagFeld->feld()->setModified(false);
+        FuehrePfeilNach();
     });
-    for (TSpinEdit* feld : {SpinEdit1, SpinEdit3})
+    for (TSpinEdit* feld : {tagFeld, jahrFeld})
         for (QObject* ziel : {static_cast<QObject*>(feld), static_cast<QObject*>(feld->feld())})
             beiEreignis(ziel, QEvent::KeyPress, [this](QEvent* e) { return DatumsfeldKeyDown(e); });
 
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
-    Timer2->start();
+    connect(pfeilTimer, &QTimer::timeout, this, [this] { FuehrePfeilNach(); });
+    pfeilTimer->start();
 
-    connect(kopieren1, &QAction::triggered, this, [this] { kopieren1Click(); });
-    beiEreignis(InfoMemo->viewport(), QEvent::MouseButtonRelease, [this](QEvent*) {
-        InfoMemoMouseUp();
+    connect(kopieren, &QAction::triggered, this, [this] { Kopiere(); });
+    beiEreignis(infotext->viewport(), QEvent::MouseButtonRelease, [this](QEvent*) {
+        InfotextMausLosgelassen();
         return false;
     });
-    beiEreignis(PfeilImage, QEvent::MouseButtonRelease, [this](QEvent*) {
-        PfeilImageClick();
+    beiEreignis(zeilenpfeil, QEvent::MouseButtonRelease, [this](QEvent*) {
+        PfeilGeklickt();
         return false;
     });
 }
@@ -107,30 +107,30 @@ void TMainForm::verbindeBearbeitung() {
 // --- Value field ---
 
 bool TMainForm::EingabeOK(const QString& wert) {
-    const eingabe::Wertpruefung pruefung = eingabe::PruefeMesswert(UntersuchungEdit->text(), wert);
+    const eingabe::Wertpruefung pruefung = eingabe::PruefeMesswert(untersuchungFeld->text(), wert);
     for (const QString& meldung : pruefung.meldungen)
         umgebung_.dialoge->information(meldung);
     return pruefung.ok;
 }
 
 void TMainForm::SetzeMesswertZurueck() {
-    Festwert = 0;
-    MesswertEdit->setText(QStringLiteral("0"));
+    stepperWert = 0;
+    messwertFeld->setText(QStringLiteral("0"));
 }
 
-void TMainForm::MesswertEditChange() {
-    const QString jetzt = MesswertEdit->text();
+void TMainForm::MesswertGeaendert() {
+    const QString jetzt = messwertFeld->text();
     const eingabe::Messwertfeld feld = eingabe::NormalisiereMesswertfeld(jetzt);
-    if (feld.zurueckgesetzt) Festwert = 0;
+    if (feld.zurueckgesetzt) stepperWert = 0;
     if (feld.text != jetzt) {
         // The rewrite comes back here with the normal text, which is then checked.
-        MesswertEdit->setText(feld.text);
+        messwertFeld->setText(feld.text);
         return;
     }
     if (EingabeOK(feld.text)) return;
 
     TDialoge* dialoge = umgebung_.dialoge;
-    if (dialoge->frage(eingabe::Einheitsfrage(UntersuchungEdit->text()))) {
+    if (dialoge->frage(eingabe::Einheitsfrage(untersuchungFeld->text()))) {
         const QString hilfe = pfade::mitTrenner(Arbeitsordner) + eingabe::kEingabeHilfe;
         if (QFileInfo(hilfe).isFile())
             OeffneImSystem(hilfe);
@@ -142,27 +142,27 @@ void TMainForm::MesswertEditChange() {
 
 // --- Reference range field ---
 
-void TMainForm::PruefeReferenzb_Text() {
-    const eingabe::Referenzpruefung pruefung = eingabe::PruefeReferenzText(NormalbereichEdit->text());
+void TMainForm::PruefeReferenzbereich() {
+    const eingabe::Referenzpruefung pruefung = eingabe::PruefeReferenzText(referenzFeld->text());
     if (!pruefung.ersetzt) return;
     ReferenzPruefmarke = true;
-    setzeFeldtext(NormalbereichEdit, pruefung.text);
+    setzeFeldtext(referenzFeld, pruefung.text);
 }
 
-void TMainForm::NormalbereichEditKeyDown() {
-    PruefeReferenzb_Text();
+void TMainForm::ReferenzTaste() {
+    PruefeReferenzbereich();
     // The key's character reaches the field only after this key-down has been
     // handled; the second look at the field comes after it.
-    QTimer::singleShot(0, this, [this] { NormalbereichNachTaste(); });
+    QTimer::singleShot(0, this, [this] { ReferenzNachTaste(); });
 }
 
-void TMainForm::NormalbereichNachTaste() {
-    MachPause1->warte(300);
+void TMainForm::ReferenzNachTaste() {
+    pause->warte(300);
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
-        if (durchgang == 1) PruefeReferenzb_Text();
+        if (durchgang == 1) PruefeReferenzbereich();
         if (!ReferenzPruefmarke) continue;
         umgebung_.dialoge->information(eingabe::kUnerlaubteZeichen);
-        setzeFeldtext(NormalbereichEdit, eingabe::OhneErstesFragezeichen(NormalbereichEdit->text()));
+        setzeFeldtext(referenzFeld, eingabe::OhneErstesFragezeichen(referenzFeld->text()));
         ReferenzPruefmarke = false;
     }
 }
@@ -170,18 +170,18 @@ void TMainForm::NormalbereichNachTaste() {
 // --- Rows ---
 
 // A click and an arrow key select alike: the row that holds the caret.
-void TMainForm::RichEdit1ZeileWaehlen(bool) {
-    const int zeile = RichEdit1->textCursor().blockNumber();
+void TMainForm::ZeileInAnsichtGewaehlt(bool) {
+    const int zeile = ansicht->textCursor().blockNumber();
     waehleZeileAus(zeile, false);
     AusgewaehlteZeile = zeile;
-    ZeileLoeschenBtn->setEnabled(true);
-    ZeileErsetzenBtn->setEnabled(true);
-    AusgewaehlterText = RichEdit1->textCursor().selectedText();
-    InfoMemo->clear();
+    zeileLoeschenKnopf->setEnabled(true);
+    zeileErsetzenKnopf->setEnabled(true);
+    AusgewaehlterText = ansicht->textCursor().selectedText();
+    infotext->clear();
 
     const auto felder = ZeileAusAnzeige(AusgewaehlterText);
     if (!felder) return; // a blank line
-    kopieren1->setEnabled(true);
+    kopieren->setEnabled(true);
 
     ZeigeZeileInEingabefeldern(*felder, false);
 }
@@ -192,18 +192,18 @@ void TMainForm::ZeigeZeileInEingabefeldern(const TMesswertZeile& zeile, bool wer
         wert = eingabe::WertFuersEingabefeld(wert);
     else if (wert == u"?")
         wert = QStringLiteral("0");
-    UntersuchungEdit->setText(zeile.Untersuchung);
-    MesswertEdit->setText(wert);
-    EinheitEdit->setText(zeile.Einheit);
-    NormalbereichEdit->setText(zeile.Referenzbereich);
-    if (const auto festwert = eingabe::FestwertAus(wert)) Festwert = *festwert;
+    untersuchungFeld->setText(zeile.Untersuchung);
+    messwertFeld->setText(wert);
+    einheitFeld->setText(zeile.Einheit);
+    referenzFeld->setText(zeile.Referenzbereich);
+    if (const auto festwert = eingabe::FestwertAus(wert)) stepperWert = *festwert;
 
     QString name = zeile.Untersuchung;
     if (name.startsWith(u'*')) name.remove(0, 1);
     ZeigeInfotext(name);
 }
 
-void TMainForm::ZeileEinfuegenBtnClick() {
+void TMainForm::FuegeZeileEin() {
     TDialoge* dialoge = umgebung_.dialoge;
     QStringList zeilen = Anzeigezeilen();
     const int anzahl = int(zeilen.size());
@@ -211,7 +211,7 @@ void TMainForm::ZeileEinfuegenBtnClick() {
     const auto antwort = dialoge->eingabe(
         eingabe::kEinfuegenTitel, eingabe::EinfuegePrompt(anzahl, ausgewaehlt), QString::number(ausgewaehlt));
     if (!antwort) {
-        RichEdit1->setFocus();
+        ansicht->setFocus();
         return;
     }
     const eingabe::Einfuegeposition stelle = eingabe::PruefeEinfuegeposition(*antwort, anzahl);
@@ -220,48 +220,48 @@ void TMainForm::ZeileEinfuegenBtnClick() {
         return;
     }
     const int p = *stelle.position;
-    zeilen.insert(p, eingabe::ZeileAusFeldern(UntersuchungEdit->text(), MesswertEdit->text(),
-                                              EinheitEdit->text(), NormalbereichEdit->text()));
-    RichEdit1->setPlainText(zeilen.join(u'\n'));
-    MachRicheditMarkierungenNachBearbeitung();
+    zeilen.insert(p, eingabe::ZeileAusFeldern(untersuchungFeld->text(), messwertFeld->text(),
+                                              einheitFeld->text(), referenzFeld->text()));
+    ansicht->setPlainText(zeilen.join(u'\n'));
+    MarkiereAnsichtNeu();
 
     AusgewaehlteZeile = p;
     waehleZeileAus(p, true);
     // The new row ends up at the bottom of the visible part of the view.
-    QScrollBar* leiste = RichEdit1->verticalScrollBar();
+    QScrollBar* leiste = ansicht->verticalScrollBar();
     leiste->setValue(0);
-    const QTextBlock block = RichEdit1->document()->findBlockByNumber(p);
-    const qreal unten = RichEdit1->document()->documentLayout()->blockBoundingRect(block).bottom();
+    const QTextBlock block = ansicht->document()->findBlockByNumber(p);
+    const qreal unten = ansicht->document()->documentLayout()->blockBoundingRect(block).bottom();
     leiste->setValue(qMax(0, qRound(unten) - leiste->pageStep()));
 
     Dokument.Geaendert = true;
-    RichEdit1->setFocus();
+    ansicht->setFocus();
 }
 
-void TMainForm::ZeileErsetzenBtnClick() {
-    RichEdit1->setFocus();
+void TMainForm::ErsetzeZeile() {
+    ansicht->setFocus();
     if (AusgewaehlteZeile < 0) return;
     QStringList zeilen = Anzeigezeilen();
     if (AusgewaehlteZeile < zeilen.size()) zeilen.removeAt(AusgewaehlteZeile);
     // In an empty view there is no row to replace: the composed row becomes its first.
     AusgewaehlteZeile = qMin(AusgewaehlteZeile, int(zeilen.size()));
     zeilen.insert(AusgewaehlteZeile,
-                  eingabe::ZeileAusFeldern(UntersuchungEdit->text(), MesswertEdit->text(),
-                                           EinheitEdit->text(), NormalbereichEdit->text()));
-    RichEdit1->setPlainText(zeilen.join(u'\n'));
-    MachRicheditMarkierungenNachBearbeitung();
+                  eingabe::ZeileAusFeldern(untersuchungFeld->text(), messwertFeld->text(),
+                                           einheitFeld->text(), referenzFeld->text()));
+    ansicht->setPlainText(zeilen.join(u'\n'));
+    MarkiereAnsichtNeu();
 
-    QTimer::singleShot(0, this, [this] { RichEdit1->verticalScrollBar()->setValue(0); });
+    QTimer::singleShot(0, this, [this] { ansicht->verticalScrollBar()->setValue(0); });
     waehleZeileAus(AusgewaehlteZeile, true);
     Dokument.Geaendert = true;
 }
 
-void TMainForm::ZeileLoeschenBtnClick() {
-    const QTextBlock block = RichEdit1->document()->findBlockByNumber(AusgewaehlteZeile);
+void TMainForm::LoescheZeile() {
+    const QTextBlock block = ansicht->document()->findBlockByNumber(AusgewaehlteZeile);
     if (AusgewaehlteZeile < 0 || AusgewaehlteZeile >= Anzeigezeilen().size() || !block.isValid()) return;
 
     // Only this line goes; the others keep their marks.
-    QTextCursor cursor(RichEdit1->document());
+    QTextCursor cursor(ansicht->document());
     if (block.next().isValid()) {
         cursor.setPosition(block.position());
         cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
@@ -275,43 +275,43 @@ void TMainForm::ZeileLoeschenBtnClick() {
     cursor.removeSelectedText();
 
     AusgewaehlteZeile = -1;
-    ZeileLoeschenBtn->setEnabled(false);
+    zeileLoeschenKnopf->setEnabled(false);
     Dokument.Geaendert = true;
-    UntersuchungEdit->clear();
-    MesswertEdit->clear(); // the value field turns this into "0"
-    EinheitEdit->clear();
-    NormalbereichEdit->clear();
+    untersuchungFeld->clear();
+    messwertFeld->clear(); // the value field turns this into "0"
+    einheitFeld->clear();
+    referenzFeld->clear();
 }
 
 // --- Value stepper ---
 
 namespace {
 qint64 schrittweite(const TMainForm& form) {
-    const std::pair<const QRadioButton*, qint64> schritte[] = {{form.RadioButton1, 100000},
-                                                               {form.RadioButton2, 10000},
-                                                               {form.RadioButton3, 1000},
-                                                               {form.RadioButton4, 100}};
+    const std::pair<const QRadioButton*, qint64> schritte[] = {{form.zehnerschritte, 100000},
+                                                               {form.einerschritte, 10000},
+                                                               {form.zehntelschritte, 1000},
+                                                               {form.hundertstelschritte, 100}};
     for (const auto& [knopf, schritt] : schritte)
         if (knopf->isChecked()) return schritt;
     return 100000;
 }
 } // namespace
 
-void TMainForm::SpinButton2UpClick() {
+void TMainForm::WertHoch() {
     const qint64 schritt = schrittweite(*this);
-    Festwert = Festwert > std::numeric_limits<qint64>::max() - schritt ? std::numeric_limits<qint64>::max()
-                                                                       : Festwert + schritt;
-    MesswertEdit->setText(dezimalzahl::alsText(Festwert));
+    stepperWert = stepperWert > std::numeric_limits<qint64>::max() - schritt ? std::numeric_limits<qint64>::max()
+                                                                       : stepperWert + schritt;
+    messwertFeld->setText(dezimalzahl::alsText(stepperWert));
 }
 
-void TMainForm::SpinButton2DownClick() {
-    if (Festwert <= 0) {
-        Festwert = 0;
-        MesswertEdit->setText(QStringLiteral("0"));
+void TMainForm::WertRunter() {
+    if (stepperWert <= 0) {
+        stepperWert = 0;
+        messwertFeld->setText(QStringLiteral("0"));
         return;
     }
-    Festwert -= schrittweite(*this);
-    MesswertEdit->setText(dezimalzahl::alsText(Festwert));
+    stepperWert -= schrittweite(*this);
+    messwertFeld->setText(dezimalzahl::alsText(stepperWert));
 }
 
 // --- Date fields ---
@@ -326,11 +326,11 @@ bool ersteZifferGetippt(const TSpinEdit* feld) {
 
 } // namespace
 
-void TMainForm::SpinEdit2Change() {
-    if (ersteZifferGetippt(SpinEdit2)) return;
-    const QString jetzt = SpinEdit2->Text();
+void TMainForm::MonatGeaendert() {
+    if (ersteZifferGetippt(monatFeld)) return;
+    const QString jetzt = monatFeld->Text();
     const QString monat = eingabe::NormalisiereMonat(jetzt);
-    if (monat != jetzt) SpinEdit2->setText(monat);
+    if (monat != jetzt) monatFeld->setText(monat);
 }
 
 bool TMainForm::DatumsfeldKeyDown(QEvent* ereignis) {
@@ -342,35 +342,35 @@ bool TMainForm::DatumsfeldKeyDown(QEvent* ereignis) {
     return !erlaubt;
 }
 
-void TMainForm::Timer2Timer() {
+void TMainForm::FuehrePfeilNach() {
     // The arrow points at the selected row (at the caret when nothing is selected).
-    QTextCursor anfang = RichEdit1->textCursor();
+    QTextCursor anfang = ansicht->textCursor();
     anfang.setPosition(anfang.selectionStart());
-    const int hoehe = RichEdit1->viewport()->y() + RichEdit1->cursorRect(anfang).top();
-    PfeilImage->move(1, Panel1->y() + RichEdit1->y() + hoehe);
+    const int hoehe = ansicht->viewport()->y() + ansicht->cursorRect(anfang).top();
+    zeilenpfeil->move(1, dokumentbereich->y() + ansicht->y() + hoehe);
 
-    if (ersteZifferGetippt(SpinEdit1)) return;
-    const QString tag = SpinEdit1->Text();
+    if (ersteZifferGetippt(tagFeld)) return;
+    const QString tag = tagFeld->Text();
     const QString neu =
-        eingabe::NormalisiereTag(tag, !Dokument.Monat.isEmpty(), SpinEdit2->Text(), Dokument.Jahr);
-    if (neu != tag) SpinEdit1->setText(neu);
+        eingabe::NormalisiereTag(tag, !Dokument.Monat.isEmpty(), monatFeld->Text(), Dokument.Jahr);
+    if (neu != tag) tagFeld->setText(neu);
 }
 
 // --- Copy ---
 
-void TMainForm::kopieren1Click() {
+void TMainForm::Kopiere() {
     QString text;
-    if (InfoMemo->textCursor().hasSelection())
-        text = InfoMemo->textCursor().selection().toPlainText();
-    else if (RichEdit1->textCursor().hasSelection())
-        text = RichEdit1->textCursor().selection().toPlainText();
+    if (infotext->textCursor().hasSelection())
+        text = infotext->textCursor().selection().toPlainText();
+    else if (ansicht->textCursor().hasSelection())
+        text = ansicht->textCursor().selection().toPlainText();
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
-void TMainForm::InfoMemoMouseUp() {
-    if (InfoMemo->textCursor().hasSelection()) kopieren1->setEnabled(true);
+void TMainForm::InfotextMausLosgelassen() {
+    if (infotext->textCursor().hasSelection()) kopieren->setEnabled(true);
 }
 
-void TMainForm::PfeilImageClick() {
-    RichEdit1->setFocus();
+void TMainForm::PfeilGeklickt() {
+    ansicht->setFocus();
 }

@@ -40,17 +40,17 @@ bool istDatei(const QString& pfad) { return !pfad.isEmpty() && QFileInfo(pfad).i
 } // namespace
 
 void TMainForm::verbindeDatei() {
-    connect(oeffnen, &QAction::triggered, this, &TMainForm::oeffnenClick);
-    connect(Speichern, &QAction::triggered, this, &TMainForm::SpeichernClick);
-    connect(Speichern_unter, &QAction::triggered, this, &TMainForm::Speichern_unterClick);
-    connect(DateiLoeschen, &QAction::triggered, this, &TMainForm::DateiLoeschenClick);
-    connect(beenden1, &QAction::triggered, this, &TMainForm::beenden1Click);
-    connect(Namendern1, &QAction::triggered, this, &TMainForm::Namendern1Click);
-    connect(Ordnerauswahl1, &QAction::triggered, this, &TMainForm::Ordnerauswahl1Click);
-    connect(RegistryEintraegeloeschen1, &QAction::triggered, this, &TMainForm::RegistryEintraegeloeschen1Click);
-    connect(ListBox2, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-    FormCreate();
+    connect(oeffnen, &QAction::triggered, this, &TMainForm::OeffnenClick);
+    connect(Speichern, &QAction::triggered, this, &TMainForm::Speichere);
+    connect(speichernUnter, &QAction::triggered, this, &TMainForm::SpeichereUnter);
+    connect(DateiLoeschen, &QAction::triggered, this, &TMainForm::LoescheDatei);
+    connect(beenden, &QAction::triggered, this, &TMainForm::Beende);
+    connect(nameAendern, &QAction::triggered, this, &TMainForm::FrageNachNamen);
+    connect(ordnerZeigen, &QAction::triggered, this, &TMainForm::ZeigeOderVersteckeOrdnerliste);
+    connect(einstellungenLoeschen, &QAction::triggered, this, &TMainForm::LoescheEinstellungen);
+    connect(dateiliste, &QListWidget::itemClicked, this, [this] { DateilisteKlick(); });
+    connect(ordnerliste, &QListWidget::itemClicked, this, [this] { OrdnerlisteKlick(); });
+    BeimStart();
 }
 
 // --- Helpers ---
@@ -73,8 +73,8 @@ void TMainForm::SchreibeAnsicht(const QString& pfad) {
 }
 
 void TMainForm::SetzeTitel(const QString& rest) {
-    Labeltest->setText(QStringLiteral("Zaririzu: ") + rest);
-    Labeltest->adjustSize();
+    titel->setText(QStringLiteral("Zaririzu: ") + rest);
+    titel->adjustSize();
 }
 
 void TMainForm::OeffneImSystem(const QString& pfadOderAdresse) {
@@ -93,40 +93,40 @@ void TMainForm::BeendeSofort() {
 }
 
 void TMainForm::FuelleDateiliste(const QStringList& eintraege, const std::optional<bool>& beispielmodus) {
-    ListBox2->setUpdatesEnabled(false);
-    ListBox2->clear();
-    ListBox2->addItems(eintraege);
-    ListBox2->setCurrentRow(-1);
-    ListBox2->clearSelection();
-    ListBox2->setUpdatesEnabled(true);
+    dateiliste->setUpdatesEnabled(false);
+    dateiliste->clear();
+    dateiliste->addItems(eintraege);
+    dateiliste->setCurrentRow(-1);
+    dateiliste->clearSelection();
+    dateiliste->setUpdatesEnabled(true);
     if (beispielmodus) Beispielmodus = *beispielmodus;
 }
 
 void TMainForm::WendeOrdnerauswahlAn() {
-    const TDateiliste liste = DateilisteFuerOrdnerauswahl(Katalogordner(), kTabellenMaske, Ordnerauswahl);
+    const TDateiliste liste = DateilisteFuerOrdnerauswahl(Katalogordner(), kTabellenMaske, Ordnerfilter);
     FuelleDateiliste(liste.Eintraege, liste.Beispielmodus);
 }
 
 void TMainForm::BaueOrdnerliste() {
-    ListBox1->setUpdatesEnabled(false);
-    ListBox1->clear();
-    ListBox1->addItems(LiesDieOrdnerEin(Katalogordner(), kTabellenMaske));
-    ListBox1->setUpdatesEnabled(true);
+    ordnerliste->setUpdatesEnabled(false);
+    ordnerliste->clear();
+    ordnerliste->addItems(LiesDieOrdnerEin(Katalogordner(), kTabellenMaske));
+    ordnerliste->setUpdatesEnabled(true);
     if (AusstehendesJahr.isEmpty()) return;
     // Save As has just saved into this year: show its folder.
-    ListBox1->show();
-    ListBox1->setFocus();
-    ListBox1->clearSelection();
-    const auto treffer = ListBox1->findItems(JahresOrdnerEintrag(AusstehendesJahr), Qt::MatchExactly);
-    if (!treffer.isEmpty()) ListBox1->setCurrentItem(treffer.first());
+    ordnerliste->show();
+    ordnerliste->setFocus();
+    ordnerliste->clearSelection();
+    const auto treffer = ordnerliste->findItems(JahresOrdnerEintrag(AusstehendesJahr), Qt::MatchExactly);
+    if (!treffer.isEmpty()) ordnerliste->setCurrentItem(treffer.first());
     AusstehendesJahr.clear();
     SetzeTitel({});
-    ListBox1Click();
+    OrdnerlisteKlick();
 }
 
 // --- Start-up ---
 
-void TMainForm::FormCreate() {
+void TMainForm::BeimStart() {
     ErsterPaint = true;
     Arbeitsordner = pfade::mitTrenner(umgebung_.arbeitsordner);
     TDialoge* d = umgebung_.dialoge;
@@ -177,7 +177,7 @@ void TMainForm::FormCreate() {
     }
     if (const auto farbe = AlsInteger(Lies_String_aus_Registry(kFormFarbe))) {
         FormFarbe = *farbe;
-        for (QWidget* w : std::initializer_list<QWidget*>{client, Panel1, PanelInfobereich}) setzeHintergrund(w, FormFarbe);
+        for (QWidget* w : std::initializer_list<QWidget*>{client, dokumentbereich, infobereich}) setzeHintergrund(w, FormFarbe);
     }
 
     QString letzte = Lies_String_aus_Registry(kTabellenDateiName);
@@ -206,14 +206,14 @@ void TMainForm::FormCreate() {
     }
 }
 
-void TMainForm::FormPaint() {
+void TMainForm::NachDemZeichnen() {
     if (SofortBeendet) return;
-    Label3->setText(QStringLiteral("Heute ist der ") + heute().toString(QStringLiteral("dd.MM.yyyy")));
+    heuteLabel->setText(QStringLiteral("Heute ist der ") + heute().toString(QStringLiteral("dd.MM.yyyy")));
     if (ErsterPaint) {
-        Memo_Abkuerzungen->hide();
+        abkuerzungsliste->hide();
         const QString abkuerzungsdatei = Arbeitsordner + QStringLiteral("Abkürzungen-Synonyme.txt");
         if (const auto bytes = istDatei(abkuerzungsdatei) ? dateien::lies(abkuerzungsdatei) : std::nullopt)
-            Memo_Abkuerzungen->setPlainText(textzeilen::textZeilen(*bytes).join(u'\n'));
+            abkuerzungsliste->setPlainText(textzeilen::textZeilen(*bytes).join(u'\n'));
         if (BeendenMarke) {
             BeendeSofort();
             return;
@@ -247,7 +247,7 @@ void TMainForm::FormPaint() {
         if (!name.isEmpty()) {
             Benutzername = name;
             SetzeTitel(name);
-            Ordnerauswahl = Lies_String_aus_Registry(kOrdnerauswahl);
+            Ordnerfilter = Lies_String_aus_Registry(kOrdnerauswahl);
             if (WoandersGestartet) Arbeitsordner = DatenSpeicherOrt;
             WendeOrdnerauswahlAn();
             const QString letzte = Lies_String_aus_Registry(kTabellenDateiName);
@@ -264,84 +264,84 @@ void TMainForm::FormPaint() {
                                                                            : std::nullopt)
                         *liste = textzeilen::textZeilen(*bytes);
                 ErsterPaint = false;
-                MachEs(pfad);
+                LadeDokument(pfad);
             }
         } else if (Arbeitsordner.startsWith(QStringLiteral("\\\\"))) {
             ErsterPaint = false;
-            oeffnenClick();
+            OeffnenClick();
         } else if (nameDlg_ && !nameDlg_->isVisible()) {
             ErsterPaint = false;
-            Namendern1Click();
+            FrageNachNamen();
         }
         AlsVorlage = false;
         Dokument.BemerkungGeaendert = false;
         ErsterPaint = false;
         if (!umgebung_.aufgerufeneDatei.isEmpty()) OeffneAufgerufeneDatei(std::exchange(umgebung_.aufgerufeneDatei, {}));
     }
-    if (SpinEdit1->Text() == u"1") SpinEdit1->setText(QStringLiteral("01"));
-    if (SpinEdit2->Text() == u"1") SpinEdit2->setText(QStringLiteral("01"));
-    SetzePosBlutgruppenLabel();
+    if (tagFeld->Text() == u"1") tagFeld->setText(QStringLiteral("01"));
+    if (monatFeld->Text() == u"1") monatFeld->setText(QStringLiteral("01"));
+    ZentriereBlutgruppe();
     // An empty file list is filled from the folders; never while rows or the remark are
     // unsaved, since that would open a file over them and ask questions nobody asked for.
-    if (ListBox2->count() == 0 && !Galerieverzeichnis.isEmpty() && !Dokument.Geaendert &&
+    if (dateiliste->count() == 0 && !Galerieverzeichnis.isEmpty() && !Dokument.Geaendert &&
         !Dokument.BemerkungGeaendert) {
         BaueOrdnerliste();
-        if (ListBox1->count() > 1) Ordnerauswahl1Click();
-        ListBox1->setCurrentRow(ListBox1->count() - 1);
-        if (ListBox1->isVisible()) ListBox1Click();
+        if (ordnerliste->count() > 1) ZeigeOderVersteckeOrdnerliste();
+        ordnerliste->setCurrentRow(ordnerliste->count() - 1);
+        if (ordnerliste->isVisible()) OrdnerlisteKlick();
     }
 }
 
-void TMainForm::SetzePosBlutgruppenLabel() {
+void TMainForm::ZentriereBlutgruppe() {
     const int breite = BlutgruppenLabel->fontMetrics().horizontalAdvance(BlutgruppenLabel->text());
     BlutgruppenLabel->resize(breite, BlutgruppenLabel->height());
-    BlutgruppenLabel->move(PanelInfobereich->x() + PanelInfobereich->width() / 2 - breite / 2, BlutgruppenLabel->y());
+    BlutgruppenLabel->move(infobereich->x() + infobereich->width() / 2 - breite / 2, BlutgruppenLabel->y());
 }
 
 // --- Folder and file lists ---
 
-void TMainForm::ListBox1Click() {
+void TMainForm::OrdnerlisteKlick() {
     QStringList ausgewaehlt;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        if (ListBox1->item(i)->isSelected()) ausgewaehlt << ListBox1->item(i)->text();
+    for (int i = 0; i < ordnerliste->count(); ++i)
+        if (ordnerliste->item(i)->isSelected()) ausgewaehlt << ordnerliste->item(i)->text();
     const TDateiliste liste = DateilisteFuerAuswahl(Katalogordner(), kTabellenMaske, ausgewaehlt);
     FuelleDateiliste(liste.Eintraege, liste.Beispielmodus);
-    if (ListBox2->count() >= 2) {
-        Ordnerauswahl = OrdnerfilterAusAuswahl(ausgewaehlt);
-        Schreib_String_in_Registry(kOrdnerauswahl, Ordnerauswahl);
+    if (dateiliste->count() >= 2) {
+        Ordnerfilter = OrdnerfilterAusAuswahl(ausgewaehlt);
+        Schreib_String_in_Registry(kOrdnerauswahl, Ordnerfilter);
     } else {
-        QListWidgetItem* aktuell = ListBox1->currentItem();
+        QListWidgetItem* aktuell = ordnerliste->currentItem();
         const QString eintrag = aktuell ? aktuell->text() : kAlleDateienEintrag;
         const QString filter = eintrag.contains(QStringLiteral("Alle Dateien auflisten")) ? kFilterAlle : eintrag;
         const TDateiliste neu = GetFilesInDirectory(Katalogordner(), kTabellenMaske, filter);
         FuelleDateiliste(neu.Eintraege, neu.Beispielmodus);
-        Ordnerauswahl = textzeilen::trimme(eintrag);
-        Schreib_String_in_Registry(kOrdnerauswahl, Ordnerauswahl);
+        Ordnerfilter = textzeilen::trimme(eintrag);
+        Schreib_String_in_Registry(kOrdnerauswahl, Ordnerfilter);
     }
-    ListBox2->setCurrentRow(ListBox2->count() - 1);
-    ListBox2Click();
-    ListBox1->hide();
+    dateiliste->setCurrentRow(dateiliste->count() - 1);
+    DateilisteKlick();
+    ordnerliste->hide();
 }
 
 void TMainForm::ZeigeAlleOrdner() {
-    Ordnerauswahl1Click();
-    ListBox1->setCurrentRow(0);
-    ListBox1->clearSelection();
-    if (ListBox1->count() > 0) ListBox1->item(0)->setSelected(true);
-    ListBox1Click();
+    ZeigeOderVersteckeOrdnerliste();
+    ordnerliste->setCurrentRow(0);
+    ordnerliste->clearSelection();
+    if (ordnerliste->count() > 0) ordnerliste->item(0)->setSelected(true);
+    OrdnerlisteKlick();
 }
 
-void TMainForm::Ordnerauswahl1Click() {
-    if (ListBox1->isVisible()) {
-        ListBox1->hide();
+void TMainForm::ZeigeOderVersteckeOrdnerliste() {
+    if (ordnerliste->isVisible()) {
+        ordnerliste->hide();
         return;
     }
-    ListBox1->show();
-    ListBox1->raise();
+    ordnerliste->show();
+    ordnerliste->raise();
     const QString gespeichert = Lies_String_aus_Registry(kOrdnerauswahl);
     if (gespeichert.isEmpty()) return; // an empty text would match every entry
-    for (int i = 0; i < ListBox1->count(); ++i)
-        if (ListBox1->item(i)->text().contains(gespeichert)) ListBox1->setCurrentRow(i);
+    for (int i = 0; i < ordnerliste->count(); ++i)
+        if (ordnerliste->item(i)->text().contains(gespeichert)) ordnerliste->setCurrentRow(i);
 }
 
 // --- Open ---
@@ -349,13 +349,13 @@ void TMainForm::Ordnerauswahl1Click() {
 void TMainForm::BemerkungsFrage() {
     if (!Dokument.BemerkungGeaendert) return;
     if (!dialoge()->frage(QStringLiteral("Möchten Sie die Bemerkungsdatei speichern?"))) return;
-    SchreibBemerkung(Dokument.Basispfad, Memo3->toPlainText());
+    SchreibBemerkung(Dokument.Basispfad, bemerkung->toPlainText());
     Dokument.BemerkungGeaendert = false;
 }
 
 bool TMainForm::SpeichernOderNeu() {
     // A template is never saved in place.
-    return IstVorlage() ? Speichern_unterClick() : SpeichernClick();
+    return IstVorlage() ? SpeichereUnter() : Speichere();
 }
 
 TMainForm::Speicherfrage TMainForm::FrageUndSpeichere() {
@@ -382,7 +382,7 @@ bool TMainForm::FrageObSpeichern() {
     }
 }
 
-void TMainForm::oeffnenClick() { oeffne({}); }
+void TMainForm::OeffnenClick() { oeffne({}); }
 
 void TMainForm::oeffne(const QString& vorgewaehlt) {
     switch (FrageUndSpeichere()) {
@@ -390,7 +390,7 @@ void TMainForm::oeffne(const QString& vorgewaehlt) {
         return; // the rows stay, and so does their change mark
     case Speicherfrage::Verworfen:
         Dokument.Geaendert = false;
-        Oeffnen_VorlageClick();
+        OeffneVorlage();
         return;
     default:
         break;
@@ -408,18 +408,18 @@ void TMainForm::oeffne(const QString& vorgewaehlt) {
     if (pfad.contains(kVorlagenMarke)) {
         dialoge()->nachricht(QStringLiteral("Für das Öffnen von Vorlagen benutzen Sie bitte zukünftig den "
                                             "Menüpunkt:\r\nDatei|Öffnen (Vorlage, zum erstellen einer neuen Datei)"));
-        Oeffnen_VorlageClick();
+        OeffneVorlage();
         return;
     }
     Schreib_String_in_Registry(kTabellenDateiName, pfad);
     const TOrdnerVonDatei ordner = OrdnerVonGewaehlterDatei(pfad);
-    Ordnerauswahl = ordner.Ordnerauswahl;
-    Schreib_String_in_Registry(kOrdnerauswahl, Ordnerauswahl);
+    Ordnerfilter = ordner.Ordnerauswahl;
+    Schreib_String_in_Registry(kOrdnerauswahl, Ordnerfilter);
     if (SetzeBenutzerordner(ordner.BenutzerOrdnerName))
         Schreib_String_in_Registry(kGalerieVerzeichnisName, ordner.BenutzerOrdnerName);
     WendeOrdnerauswahlAn();
     BaueOrdnerliste();
-    MachEs(pfad);
+    LadeDokument(pfad);
 }
 
 void TMainForm::OeffneAufgerufeneDatei(const QString& pfad) {
@@ -433,7 +433,7 @@ void TMainForm::OeffneAufgerufeneDatei(const QString& pfad) {
         oeffne(pfad);
 }
 
-void TMainForm::ListBox2Click() {
+void TMainForm::DateilisteKlick() {
     // A file that vanished is reported once; the list is rebuilt and the newest file opened.
     static int tiefe = 0;
     struct Tiefe {
@@ -444,41 +444,41 @@ void TMainForm::ListBox2Click() {
 
     BemerkungsFrage();
     if (!Dokument.Geaendert) {
-        if (!ListBox2->currentItem()) {
-            ListBox2->setCurrentRow(ListBox2->count() - 1);
+        if (!dateiliste->currentItem()) {
+            dateiliste->setCurrentRow(dateiliste->count() - 1);
             return;
         }
-        InfoMemo->clear();
-        const QString pfad = PfadVonDateiEintrag(Katalogordner(), ListBox2->currentItem()->text());
+        infotext->clear();
+        const QString pfad = PfadVonDateiEintrag(Katalogordner(), dateiliste->currentItem()->text());
         if (istDatei(pfad)) {
-            MachEs(pfad);
+            LadeDokument(pfad);
             return;
         }
         dialoge()->nachricht(QStringLiteral("Die zuletzt geöffnete Datei \"") + pfad +
                              QStringLiteral("\" existiert nicht (mehr)!"));
         WendeOrdnerauswahlAn();
-        if (ListBox2->count() == 0) return;
-        ListBox2->setCurrentRow(ListBox2->count() - 1);
-        ListBox2Click();
+        if (dateiliste->count() == 0) return;
+        dateiliste->setCurrentRow(dateiliste->count() - 1);
+        DateilisteKlick();
         return;
     }
     if (Auswertungsfehler) return;
     // Saved or not, the clicked file is not opened over the rows just asked about.
     if (FrageUndSpeichere() == Speicherfrage::Verworfen) {
         Dokument.Geaendert = false;
-        ListBox2Click();
+        DateilisteKlick();
     }
 }
 
 // --- Save ---
 
-bool TMainForm::SpeichernClick() {
-    if (IstVorlage()) return Speichern_unterClick();
+bool TMainForm::Speichere() {
+    if (IstVorlage()) return SpeichereUnter();
     const QString& pfad = Dokument.Dateipfad;
     // The file name carries the examination date: a changed date makes a new file.
     const DateinameDatum datum = DatumAusDateiname(pfad);
-    if (datum.Tag != SpinEdit1->Text() || datum.Monat != SpinEdit2->Text() || datum.Jahr != SpinEdit3->Text())
-        return Speichern_unterClick();
+    if (datum.Tag != tagFeld->Text() || datum.Monat != monatFeld->Text() || datum.Jahr != jahrFeld->Text())
+        return SpeichereUnter();
     Schreib_String_in_Registry(kTabellenDateiName, pfad);
     SchreibeAnsicht(pfad);
     Dokument.Geaendert = false;
@@ -487,20 +487,20 @@ bool TMainForm::SpeichernClick() {
     return true;
 }
 
-void TMainForm::Wenn_Datum_Frage(bool& weiter) {
-    weiter = dialoge()->frage(QStringLiteral("Neuer Name: ") + Benutzername + QStringLiteral("\r\n") + SpinEdit1->Text() +
-                              u'.' + SpinEdit2->Text() + u'.' + SpinEdit3->Text() +
+void TMainForm::FrageObDatumStimmt(bool& weiter) {
+    weiter = dialoge()->frage(QStringLiteral("Neuer Name: ") + Benutzername + QStringLiteral("\r\n") + tagFeld->Text() +
+                              u'.' + monatFeld->Text() + u'.' + jahrFeld->Text() +
                               QStringLiteral(" <-- Haben Sie das richtige Datum eingetragen?") + QStringLiteral("\r\n") +
                               QStringLiteral("Wenn nicht, ändern Sie es und betätigen dann den Menüpunkt: Datei|Speichern"));
 }
 
-bool TMainForm::Speichern_unterClick() {
+bool TMainForm::SpeichereUnter() {
     if (Benutzername.contains(QStringLiteral("Beispiel"))) {
         dialoge()->nachricht(QStringLiteral("Sie haben noch keinen Namen angegeben."));
         SpeichernAusstehend = true;
         // The name dialog's OK goes on with Save As.
         const int vorher = Schreibvorgaenge;
-        Namendern1Click();
+        FrageNachNamen();
         return Schreibvorgaenge > vorher && !Dokument.Geaendert;
     }
     // A year that Save As leaves pending belongs to a file it wrote, never to one it did not.
@@ -515,15 +515,15 @@ bool TMainForm::Speichern_unterClick() {
     DatumBestaetigt = false;
     bool weiter = true;
     if (SpeichernAusstehend) {
-        Wenn_Datum_Frage(weiter);
+        FrageObDatumStimmt(weiter);
         if (!weiter) return false;
         DatumBestaetigt = true;
     }
     if (IstVorlage() && !DatumBestaetigt) {
-        Wenn_Datum_Frage(weiter);
+        FrageObDatumStimmt(weiter);
         if (!weiter) return false;
     }
-    const QString jahr = SpinEdit3->Text();
+    const QString jahr = jahrFeld->Text();
     const QString jahresordner = Galerieverzeichnispfad + jahr;
     if (QFileInfo(jahresordner).isDir()) {
         AusstehendesJahr = jahr;
@@ -532,7 +532,7 @@ bool TMainForm::Speichern_unterClick() {
         if (!dialoge()->frage(QStringLiteral("Neuer Name: ") + Benutzername + QStringLiteral("\r\n") +
                               QStringLiteral("[Speichern unter...] Der Ordner: ") + pfade::trenner() + jahr +
                               QStringLiteral(" existiert noch nicht. Möchten Sie ihn anlegen?"))) {
-            SpeichernAbbruch();
+            SetzeEinstellungenZurueck();
             return false;
         }
         if (!QDir().mkpath(jahresordner))
@@ -540,14 +540,14 @@ bool TMainForm::Speichern_unterClick() {
         AusstehendesJahr = jahr;
     }
     if (Benutzername.isEmpty()) Benutzername = GespeicherterBenutzername();
-    MachPause1->warte(300);
-    const QString vorschlag = jahresordner + pfade::trenner() + Benutzername + u'_' + SpinEdit1->Text() + u'_' +
-                              SpinEdit2->Text() + u'_' + jahr + QStringLiteral(".tab");
+    pause->warte(300);
+    const QString vorschlag = jahresordner + pfade::trenner() + Benutzername + u'_' + tagFeld->Text() + u'_' +
+                              monatFeld->Text() + u'_' + jahr + QStringLiteral(".tab");
     const auto gewaehlt = dialoge()->dateiSpeichern(titel, vorschlag, OpenDialogFilter, SaveDialogEndung);
     if (!gewaehlt) {
         SetzeTitel(Benutzername + QStringLiteral(" - Neue Datei wurde noch nicht gespeichert!"));
         dialoge()->nachricht(QStringLiteral("Neue Datei wurde nicht gespeichert!"));
-        SpeichernAbbruch();
+        SetzeEinstellungenZurueck();
         return false;
     }
     const QString pfad = QDir::toNativeSeparators(*gewaehlt);
@@ -559,8 +559,8 @@ bool TMainForm::Speichern_unterClick() {
         Dokument.BenutzerName = vorherigerName;
         dialoge()->nachricht(QStringLiteral("Der Dateiname muss den Benutzername \"") + Benutzername +
                              QStringLiteral("\" enthalten"));
-        ListBox2->setCurrentRow(-1);
-        ausstehend.geschrieben = Speichern_unterClick();
+        dateiliste->setCurrentRow(-1);
+        ausstehend.geschrieben = SpeichereUnter();
         return ausstehend.geschrieben;
     }
     const QString vorherigerPfad = Dokument.Dateipfad;
@@ -598,31 +598,31 @@ bool TMainForm::Speichern_unterClick() {
     SetzeTitel(Benutzername + QStringLiteral(" vom ") + DatumAusDateiname(pfad).Anzeige);
 
     ZeigeAlleOrdner();
-    Ordnerauswahl = Lies_String_aus_Registry(kOrdnerauswahl);
+    Ordnerfilter = Lies_String_aus_Registry(kOrdnerauswahl);
     WendeOrdnerauswahlAn();
-    MachPause1->warte(500);
+    pause->warte(500);
     bool neuAufbauen = false;
-    for (int i = 0; i < ListBox2->count(); ++i) {
-        const QString eintrag = ListBox2->item(i)->text();
-        if (eintrag.contains(dateiname)) ListBox2->setCurrentRow(i);
+    for (int i = 0; i < dateiliste->count(); ++i) {
+        const QString eintrag = dateiliste->item(i)->text();
+        if (eintrag.contains(dateiname)) dateiliste->setCurrentRow(i);
         if (!eintrag.contains(jahr))
             neuAufbauen = true;
         else if (eintrag.contains(dateiname))
             neuAufbauen = false;
     }
     if (neuAufbauen) BaueOrdnerliste();
-    for (int i = 0; i < ListBox2->count(); ++i)
-        if (ListBox2->item(i)->text().contains(dateiname)) ListBox2->setCurrentRow(i);
-    ListBox2Click();
+    for (int i = 0; i < dateiliste->count(); ++i)
+        if (dateiliste->item(i)->text().contains(dateiname)) dateiliste->setCurrentRow(i);
+    DateilisteKlick();
     return true;
 }
 
-void TMainForm::SpeichernAbbruch() { Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(); }
+void TMainForm::SetzeEinstellungenZurueck() { Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(); }
 
 // --- Delete, exit, close ---
 
-void TMainForm::DateiLoeschenClick() {
-    QListWidgetItem* aktuell = ListBox2->currentItem();
+void TMainForm::LoescheDatei() {
+    QListWidgetItem* aktuell = dateiliste->currentItem();
     if (!aktuell) return;
     const QString pfad = PfadVonDateiEintrag(Galerieverzeichnispfad, aktuell->text());
     if (!istDatei(pfad)) return;
@@ -631,12 +631,12 @@ void TMainForm::DateiLoeschenClick() {
     if (!QFile::remove(pfad))
         throw VeltaroFehler(QStringLiteral("Datei %1 kann nicht gelöscht werden").arg(pfad));
     WendeOrdnerauswahlAn();
-    RichEdit1->clear();
-    ListBox2->setCurrentRow(ListBox2->count() - 1);
-    ListBox2Click();
+    ansicht->clear();
+    dateiliste->setCurrentRow(dateiliste->count() - 1);
+    DateilisteKlick();
 }
 
-void TMainForm::beenden1Click() {
+void TMainForm::Beende() {
     if (!IstVorlage()) Schreib_String_in_Registry(kTabellenDateiName, Dokument.Dateipfad);
     // Nein leaves the settings as they are; a save that did not happen keeps the window.
     if (FrageUndSpeichere() == Speicherfrage::NichtGespeichert) return;
@@ -644,13 +644,13 @@ void TMainForm::beenden1Click() {
     close();
 }
 
-bool TMainForm::FormClose() {
+bool TMainForm::BeimSchliessen() {
     if (!IstVorlage()) Schreib_String_in_Registry(kTabellenDateiName, Dokument.Dateipfad);
     switch (FrageUndSpeichere()) {
     case Speicherfrage::NichtGespeichert:
         return false; // only an explicit Nein gives the rows up
     case Speicherfrage::Verworfen:
-        SpeichernAbbruch();
+        SetzeEinstellungenZurueck();
         Dokument.Geaendert = false;
         break;
     default:
@@ -660,7 +660,7 @@ bool TMainForm::FormClose() {
     return true;
 }
 
-void TMainForm::RegistryEintraegeloeschen1Click() {
+void TMainForm::LoescheEinstellungen() {
     if (!dialoge()->frage(kRegistryLoeschenFrage)) return;
     einstellungen()->SchluesselLoeschen();
     close();
@@ -668,11 +668,11 @@ void TMainForm::RegistryEintraegeloeschen1Click() {
 
 // --- User name ---
 
-void TMainForm::Namendern1Click() {
+void TMainForm::FrageNachNamen() {
     if (nameDlg_) dialoge()->zeigeModal(*nameDlg_);
 }
 
-void TMainForm::NameEingDlgOK() {
+void TMainForm::UebernimmNamen() {
     // A refused name changes nothing: not the list, not the name in memory, no setting.
     const QString name = nameDlg_->Edit1->text();
     if (const auto fehler = BenutzernameFehler(name)) {
@@ -681,20 +681,20 @@ void TMainForm::NameEingDlgOK() {
     }
     const QString ordner = QStringLiteral("Veltaro-") + name;
     if (!SetzeBenutzerordner(ordner)) return;
-    ListBox2->clear();
+    dateiliste->clear();
     Benutzername = name;
     Schreib_String_in_Registry(kBenutzerName, Benutzername);
     SetzeTitel(Benutzername);
     Schreib_String_in_Registry(kGalerieVerzeichnisName, ordner);
     if (SpeichernAusstehend) {
-        Speichern_unterClick();
+        SpeichereUnter();
         return;
     }
     if (dialoge()->frage(QStringLiteral("Möchten Sie eine Vorlage zum Ausfüllen öffnen?\r\nJA = Vorlage, NEIN = Aktuelle "
                                         "Datei mit neuem Namen speichern."))) {
-        Oeffnen_VorlageClick();
+        OeffneVorlage();
     } else {
         SpeichernAusstehend = true;
-        Speichern_unterClick();
+        SpeichereUnter();
     }
 }

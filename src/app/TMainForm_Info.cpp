@@ -36,7 +36,7 @@ protected:
         const auto* widget = static_cast<QWidget*>(objekt);
         if (widget->window() != form_ || widget->toolTip().isEmpty()) return false;
         const int x = int(static_cast<QEnterEvent*>(ereignis)->globalPosition().x());
-        form_->DisplayHint(x - form_->frameGeometry().left());
+        form_->ZeigeHinweis(x - form_->frameGeometry().left());
         return false;
     }
 
@@ -74,25 +74,25 @@ void TMainForm::verbindeInfo() {
             return false;
         });
     };
-    mausBewegung(RichEdit1->viewport(),
-                 [this](QMouseEvent* e) { RichEdit1MouseMove(e->position().toPoint()); });
-    mausBewegung(InfoMemo->viewport(),
-                 [this](QMouseEvent* e) { InfoMemoMouseMove(e->position().toPoint()); });
+    mausBewegung(ansicht->viewport(),
+                 [this](QMouseEvent* e) { MausUeberAnsicht(e->position().toPoint()); });
+    mausBewegung(infotext->viewport(),
+                 [this](QMouseEvent* e) { MausUeberInfotext(e->position().toPoint()); });
     // Moves over a control that ignores them reach its parent as well; only the bare
     // background and the bare group count.
-    for (QWidget* flaeche : {client, static_cast<QWidget*>(UpDownSchalterGroup)})
+    for (QWidget* flaeche : {client, static_cast<QWidget*>(eingabegruppe)})
         mausBewegung(flaeche, [this, flaeche](QMouseEvent* e) {
-            if (!flaeche->childAt(e->position().toPoint())) FormMouseMove();
+            if (!flaeche->childAt(e->position().toPoint())) MausUeberHintergrund();
         });
 
-    connect(AbkuerzungenZeigenButton, &QPushButton::clicked, this, &TMainForm::AbkuerzungenZeigenButtonClick);
-    beiEreignis(Memo_Abkuerzungen->viewport(), QEvent::MouseButtonDblClick, [this](QEvent*) {
-        Memo_AbkuerzungenDblClick();
+    connect(abkuerzungenKnopf, &QPushButton::clicked, this, &TMainForm::ZeigeOderVersteckeAbkuerzungen);
+    beiEreignis(abkuerzungsliste->viewport(), QEvent::MouseButtonDblClick, [this](QEvent*) {
+        AbkuerzungDoppelklick();
         return false;
     });
-    beiEreignis(InfoMemo->viewport(), QEvent::MouseButtonPress, [this](QEvent* e) {
+    beiEreignis(infotext->viewport(), QEvent::MouseButtonPress, [this](QEvent* e) {
         const auto* maus = static_cast<QMouseEvent*>(e);
-        if (maus->button() == Qt::LeftButton) InfoMemoLinkKlick(maus->position().toPoint());
+        if (maus->button() == Qt::LeftButton) InfotextLinkKlick(maus->position().toPoint());
         return false;
     });
     new Hinweisbeobachter(this);
@@ -101,55 +101,55 @@ void TMainForm::verbindeInfo() {
 void TMainForm::ZeigeInfotext(const QString& name) {
     const QString pfad = InfoDateipfad(Arbeitsordner, name);
     if (!QFileInfo(pfad).isFile()) {
-        InfoMemo->append(QStringLiteral("Keine Information vorhanden zu:  ") + InfoName(name));
+        infotext->append(QStringLiteral("Keine Information vorhanden zu:  ") + InfoName(name));
         return;
     }
     const auto bytes = dateien::lies(pfad);
     if (!bytes) throw VeltaroFehler::nichtOeffenbar(pfad);
-    InfoMemo->setHtml(InfotextHtml(LiesInfotext(*bytes)));
+    infotext->setHtml(InfotextHtml(LiesInfotext(*bytes)));
 }
 
 bool TMainForm::ZeigeLexikoneintrag(const QTextEdit* ansicht, const QPoint& stelle) {
     const auto zeichen = zeichenUnterZeiger(ansicht, stelle);
     if (!zeichen) return false;
-    StatusBar1->setzeText(1, Lexikoneintrag(Lexikon, WortAnSpalte(zeichen->first, zeichen->second)));
+    statusleiste->setzeText(1, Lexikoneintrag(Lexikon, WortAnSpalte(zeichen->first, zeichen->second)));
     return true;
 }
 
 bool TMainForm::ZeigeLexikoneintrag(const QPlainTextEdit* ansicht, const QPoint& stelle) {
     const auto zeichen = zeichenUnterZeiger(ansicht, stelle);
     if (!zeichen) return false;
-    StatusBar1->setzeText(1, Lexikoneintrag(Lexikon, WortAnSpalte(zeichen->first, zeichen->second)));
+    statusleiste->setzeText(1, Lexikoneintrag(Lexikon, WortAnSpalte(zeichen->first, zeichen->second)));
     return true;
 }
 
-void TMainForm::RichEdit1MouseMove(const QPoint& stelle) {
-    if (ZeigeLexikoneintrag(RichEdit1, stelle)) StatusBar1->setzeText(0, QString());
+void TMainForm::MausUeberAnsicht(const QPoint& stelle) {
+    if (ZeigeLexikoneintrag(ansicht, stelle)) statusleiste->setzeText(0, QString());
 }
 
-void TMainForm::InfoMemoMouseMove(const QPoint& stelle) {
-    ZeigeLexikoneintrag(InfoMemo, stelle);
+void TMainForm::MausUeberInfotext(const QPoint& stelle) {
+    ZeigeLexikoneintrag(infotext, stelle);
 }
 
-void TMainForm::FormMouseMove() {
-    StatusBar1->setzeText(0, QString());
-    StatusBar1->setzeText(1, QString());
+void TMainForm::MausUeberHintergrund() {
+    statusleiste->setzeText(0, QString());
+    statusleiste->setzeText(1, QString());
 }
 
-void TMainForm::AbkuerzungenZeigenButtonClick() {
-    if (Memo_Abkuerzungen->isVisible()) {
-        Memo_Abkuerzungen->hide();
-        AbkuerzungenZeigenButton->setText(QStringLiteral("Abkürzungen-Synonyme anzeigen"));
+void TMainForm::ZeigeOderVersteckeAbkuerzungen() {
+    if (abkuerzungsliste->isVisible()) {
+        abkuerzungsliste->hide();
+        abkuerzungenKnopf->setText(QStringLiteral("Abkürzungen-Synonyme anzeigen"));
         return;
     }
-    Memo_Abkuerzungen->setGeometry(InfoMemo->geometry());
-    Memo_Abkuerzungen->show();
-    Memo_Abkuerzungen->raise();
-    AbkuerzungenZeigenButton->setText(QStringLiteral("Infos anzeigen"));
+    abkuerzungsliste->setGeometry(infotext->geometry());
+    abkuerzungsliste->show();
+    abkuerzungsliste->raise();
+    abkuerzungenKnopf->setText(QStringLiteral("Infos anzeigen"));
 }
 
-void TMainForm::Memo_AbkuerzungenDblClick() {
-    const QString begriff = Abkuerzungsbegriff(Memo_Abkuerzungen->textCursor().block().text());
+void TMainForm::AbkuerzungDoppelklick() {
+    const QString begriff = Abkuerzungsbegriff(abkuerzungsliste->textCursor().block().text());
     const QStringList zeilen = Anzeigezeilen();
     const int zeile = FindeZeileMitBegriff(zeilen, begriff);
     if (zeile < 0) {
@@ -158,29 +158,29 @@ void TMainForm::Memo_AbkuerzungenDblClick() {
         return;
     }
     const Textauswahl auswahl = *selectline(zeilen, zeile + 1);
-    QTextCursor cursor(RichEdit1->document());
+    QTextCursor cursor(ansicht->document());
     cursor.setPosition(auswahl.anfang);
     cursor.setPosition(auswahl.anfang + auswahl.laenge, QTextCursor::KeepAnchor);
-    RichEdit1->setTextCursor(cursor);
-    if (RichEdit1->isVisible()) RichEdit1->setFocus();
+    ansicht->setTextCursor(cursor);
+    if (ansicht->isVisible()) ansicht->setFocus();
 
     // Row `zeile` becomes the first visible row; the view scrolls by whole lines.
-    QScrollBar* leiste = RichEdit1->verticalScrollBar();
+    QScrollBar* leiste = ansicht->verticalScrollBar();
     leiste->setValue(0);
     leiste->setValue(zeile);
 
     // The arrow key's release selects the row under the caret, as a key press by the user would.
-    sendeTaste(RichEdit1, QEvent::KeyPress, Qt::Key_Left);
-    sendeTaste(RichEdit1, QEvent::KeyRelease, Qt::Key_Left);
+    sendeTaste(ansicht, QEvent::KeyPress, Qt::Key_Left);
+    sendeTaste(ansicht, QEvent::KeyRelease, Qt::Key_Left);
 }
 
-bool TMainForm::InfoMemoLinkKlick(const QPoint& stelle) {
-    const QString adresse = InfoMemo->anchorAt(stelle);
+bool TMainForm::InfotextLinkKlick(const QPoint& stelle) {
+    const QString adresse = infotext->anchorAt(stelle);
     if (adresse.isEmpty()) return false;
     OeffneImSystem(adresse);
     return true;
 }
 
-void TMainForm::DisplayHint(int abstand) {
-    StatusBar1->setToolTip(StatusleistenHinweis(abstand, StatusBar1->toolTip()));
+void TMainForm::ZeigeHinweis(int abstand) {
+    statusleiste->setToolTip(StatusleistenHinweis(abstand, statusleiste->toolTip()));
 }

@@ -50,24 +50,24 @@ void setzeListenfarbe(QListWidget* liste, qint32 farbe) {
 } // namespace
 
 void TMainForm::verbindeOptionen() {
-    connect(Oeffnen_Vorlage, &QAction::triggered, this, [this] { Oeffnen_VorlageClick(); });
-    connect(Oeffnen_Gesamtvorlage, &QAction::triggered, this, [this] { Oeffnen_GesamtvorlageClick(); });
-    connect(Blutgruppeeingeben1, &QAction::triggered, this, [this] { Blutgruppeeingeben1Click(); });
-    connect(Einstellungen1, &QAction::triggered, this, [this] { Einstellungen1Click(); });
-    connect(HilfeThemen, &QAction::triggered, this, [this] { HilfeThemenClick(); });
-    connect(Infoueber, &QAction::triggered, this, [this] { InfoueberClick(); });
+    connect(oeffnenVorlage, &QAction::triggered, this, [this] { OeffneVorlage(); });
+    connect(oeffnenGesamtvorlage, &QAction::triggered, this, [this] { OeffneGesamtvorlage(); });
+    connect(blutgruppeEingeben, &QAction::triggered, this, [this] { FrageNachBlutgruppe(); });
+    connect(einstellungenOeffnen, &QAction::triggered, this, [this] { ZeigeEinstellungen(); });
+    connect(HilfeThemen, &QAction::triggered, this, [this] { ZeigeHilfe(); });
+    connect(Infoueber, &QAction::triggered, this, [this] { ZeigeUeber(); });
 
-    for (QWidget* bereich : std::initializer_list<QWidget*>{client, Labeltest, Label4, UpDownSchalterGroup,
-                                                            Label2, LabelEingabeDatum, InfoLabel1, InfoLabel2,
-                                                            InfoLabel3, Panel1, PanelInfobereich})
+    for (QWidget* bereich : std::initializer_list<QWidget*>{client, titel, titelleiste, eingabegruppe,
+                                                            spaltenkopf, datumskopf, legendeSchwarz, legendeRot,
+                                                            legendeGelb, dokumentbereich, infobereich})
         beiEreignis(bereich, QEvent::MouseButtonPress,
-                    [this, bereich](QEvent* ereignis) { return HintergrundMouseDown(bereich, ereignis); });
+                    [this, bereich](QEvent* ereignis) { return HintergrundGedrueckt(bereich, ereignis); });
 
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    Timer1->start();
+    connect(bildschirmTimer, &QTimer::timeout, this, [this] { PruefeBildschirmlage(); });
+    bildschirmTimer->start();
 
     grabGesture(Qt::PinchGesture);
-    beiEreignis(this, QEvent::Gesture, [this](QEvent* ereignis) { return FormGesture(ereignis); });
+    beiEreignis(this, QEvent::Gesture, [this](QEvent* ereignis) { return Geste(ereignis); });
 }
 
 void TMainForm::verbindeDialoge() {
@@ -87,21 +87,21 @@ void TMainForm::verbindeDialoge() {
                                                                  {dlg->Button4, Farbschema::VerlaufGrau}};
     for (const auto& [knopf, schema] : schemaKnoepfe)
         connect(knopf, &QPushButton::clicked, this, [this, schema = schema] { WaehleFarbschema(schema); });
-    connect(dlg->BitBtn1, &QPushButton::clicked, this, [this] { EinstellKurvenfarbeClick(); });
+    connect(dlg->BitBtn1, &QPushButton::clicked, this, [this] { WaehleKurvenfarbe(); });
     // Only the user's clicks are stored; the start-up ticks the boxes from the settings.
     connect(dlg->NeuestesDatumLinksCheckBox, &QCheckBox::clicked, this,
-            [this] { EinstellNeuestesDatumLinksClick(); });
+            [this] { SchalteNeuestesDatumLinks(); });
     connect(dlg->InfotextImBrowserAnzeigenCheckBox, &QCheckBox::clicked, this,
-            [this] { EinstellInfotextImBrowserAnzeigenClick(); });
+            [this] { SchalteInfotextImBrowser(); });
     beiEreignis(dlg, QEvent::Paint, [this](QEvent*) {
-        EinstellDlgPaint();
+        FaerbeEinstellungsdialog();
         return false;
     });
 }
 
 // --- Templates ---
 
-void TMainForm::Oeffnen_VorlageClick() {
+void TMainForm::OeffneVorlage() {
     // The template replaces the open document: unsaved rows are offered for saving first.
     if (FrageUndSpeichere() == Speicherfrage::NichtGespeichert) return;
     AlsVorlage = true;
@@ -113,26 +113,26 @@ void TMainForm::Oeffnen_VorlageClick() {
     const auto gewaehlt = dialoge()->dateiOeffnen(
         QStringLiteral("Öffnen"), Arbeitsordner + kVorlagenordner + kTabellenMaske, OpenDialogFilter);
     if (!gewaehlt) return;
-    for (QLineEdit* feld : {UntersuchungEdit, MesswertEdit, EinheitEdit, NormalbereichEdit})
+    for (QLineEdit* feld : {untersuchungFeld, messwertFeld, einheitFeld, referenzFeld})
         feld->clear();
-    MachEs(QDir::toNativeSeparators(*gewaehlt));
+    LadeDokument(QDir::toNativeSeparators(*gewaehlt));
 
     const QString datum = heute().toString(QStringLiteral("dd.MM.yyyy"));
-    SpinEdit1->setText(datum.mid(0, 2));
-    SpinEdit2->setText(datum.mid(3, 2));
-    SpinEdit3->setText(datum.mid(6, 4));
+    tagFeld->setText(datum.mid(0, 2));
+    monatFeld->setText(datum.mid(3, 2));
+    jahrFeld->setText(datum.mid(6, 4));
 
-    ListBox2->setCurrentRow(-1);
-    ListBox2->clearSelection();
+    dateiliste->setCurrentRow(-1);
+    dateiliste->clearSelection();
     AlsVorlage = false;
     if (Benutzername.isEmpty()) Benutzername = GespeicherterBenutzername();
     SetzeTitel(Benutzername + QStringLiteral(" - Datei wird neu erstellt!"));
-    Ordnerauswahl = Lies_String_aus_Registry(kOrdnerauswahl);
+    Ordnerfilter = Lies_String_aus_Registry(kOrdnerauswahl);
     WendeOrdnerauswahlAn();
     Dokument.Geaendert = true;
 }
 
-void TMainForm::Oeffnen_GesamtvorlageClick() {
+void TMainForm::OeffneGesamtvorlage() {
     const auto gewaehlt = dialoge()->dateiOeffnen(QStringLiteral("Öffnen"),
                                                   Arbeitsordner + kVorlagenordner + QStringLiteral("*.txt"),
                                                   kGesamtvorlagenFilter);
@@ -180,13 +180,13 @@ void TMainForm::EinfuegenBitBtn1Click() {
         if (liste->item(i)->isSelected()) gewaehlt.append(liste->item(i)->text());
     if (gewaehlt.isEmpty()) return;
     Dokument.Geaendert = true;
-    RichEdit1->setPlainText(FuegeVorlagenzeilenEin(Anzeigezeilen(), position, gewaehlt).join(u'\n'));
-    MachRicheditMarkierungenNachBearbeitung();
+    ansicht->setPlainText(FuegeVorlagenzeilenEin(Anzeigezeilen(), position, gewaehlt).join(u'\n'));
+    MarkiereAnsichtNeu();
 }
 
 // --- Blood group ---
 
-void TMainForm::Blutgruppeeingeben1Click() {
+void TMainForm::FrageNachBlutgruppe() {
     const QString vorgabe = BlutgruppenVorgabe(BlutgruppenLabel->text());
     const auto antwort = dialoge()->eingabe(
         QStringLiteral("Blutgruppe von: ") + Benutzername,
@@ -206,7 +206,7 @@ void TMainForm::Blutgruppeeingeben1Click() {
         SchreibKopfWert(Dokument.Dateipfad, schluessel, eintrag);
         if (!Dokument.Geaendert) {
             BemerkungsFrage();
-            MachEs(Dokument.Dateipfad);
+            LadeDokument(Dokument.Dateipfad);
         } else {
             // Reloading would throw the unsaved rows away; the next save keeps the new value.
             Dokument.Blutgruppe = LiesKopfWert(Dokument.Dateipfad, schluessel);
@@ -214,12 +214,12 @@ void TMainForm::Blutgruppeeingeben1Click() {
             BlutgruppenLabel->adjustSize();
         }
     }
-    SetzePosBlutgruppenLabel();
+    ZentriereBlutgruppe();
 }
 
 // --- Settings dialog ---
 
-void TMainForm::Einstellungen1Click() {
+void TMainForm::ZeigeEinstellungen() {
     dialoge()->zeigeModal(*einstellDlg_);
 }
 
@@ -252,18 +252,18 @@ void TMainForm::WaehleFarbschema(Farbschema schema) {
         break;
     }
     if (hauptfenster) {
-        QList<QListWidget*> listen{ListBox2};
-        if (schema == Farbschema::Grau) listen.prepend(ListBox1);
-        wendeAn(farbe, {client, Panel1, PanelInfobereich}, listen);
+        QList<QListWidget*> listen{dateiliste};
+        if (schema == Farbschema::Grau) listen.prepend(ordnerliste);
+        wendeAn(farbe, {client, dokumentbereich, infobereich}, listen);
     } else {
         wendeAn(farbe, {verlaufForm_}, {verlaufForm_->ListBox1, verlaufForm_->ListBox2});
     }
     Schreib_String_in_Registry(hauptfenster ? kFormFarbe : kVerlaufFarbe, QString::number(farbe));
     setzeTextfarbe(hauptfenster ? einstellDlg_->Label1 : einstellDlg_->Label2, farbe);
-    EinstellDlgPaint();
+    FaerbeEinstellungsdialog();
 }
 
-void TMainForm::EinstellKurvenfarbeClick() {
+void TMainForm::WaehleKurvenfarbe() {
     if (const auto farbe = dialoge()->farbe(farben::alsQColor(KurvenFarbe)))
         KurvenFarbe = farben::ausQColor(*farbe);
     // Written even when the picker was cancelled.
@@ -273,19 +273,19 @@ void TMainForm::EinstellKurvenfarbeClick() {
     einstellDlg_->update();
 }
 
-void TMainForm::EinstellNeuestesDatumLinksClick() {
+void TMainForm::SchalteNeuestesDatumLinks() {
     NeuestesDatumLinks = einstellDlg_->NeuestesDatumLinksCheckBox->isChecked();
     Schreib_Integer_in_Registry(kNeuestesDatumLinks,
                                 NeuestesDatumLinks ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TMainForm::EinstellInfotextImBrowserAnzeigenClick() {
+void TMainForm::SchalteInfotextImBrowser() {
     InfotextImBrowserAnzeigen = einstellDlg_->InfotextImBrowserAnzeigenCheckBox->isChecked();
     Schreib_Integer_in_Registry(kInfotextImBrowserAnzeigen,
                                 InfotextImBrowserAnzeigen ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TMainForm::EinstellDlgPaint() {
+void TMainForm::FaerbeEinstellungsdialog() {
     // A grey scheme shows its label in black rather than in the button face colour.
     const QColor knopfflaeche = farben::alsQColor(farben::kButtonFace);
     for (QLabel* label : {einstellDlg_->Label1, einstellDlg_->Label2})
@@ -296,7 +296,7 @@ void TMainForm::EinstellDlgPaint() {
 
 // --- Help and about ---
 
-void TMainForm::HilfeThemenClick() {
+void TMainForm::ZeigeHilfe() {
     const QString pfad = pfade::mitTrenner(Arbeitsordner) + kVeltaroHilfe;
     if (QFileInfo(pfad).isFile())
         OeffneImSystem(pfad);
@@ -305,23 +305,23 @@ void TMainForm::HilfeThemenClick() {
                              QStringLiteral(" existiert nicht mehr!"));
 }
 
-void TMainForm::InfoueberClick() {
+void TMainForm::ZeigeUeber() {
     dialoge()->zeigeModal(*aboutBox_);
 }
 
 // --- Moving the window, screen orientation, gestures ---
 
-bool TMainForm::HintergrundMouseDown(QWidget* bereich, QEvent* ereignis) {
+bool TMainForm::HintergrundGedrueckt(QWidget* bereich, QEvent* ereignis) {
     const auto* maus = static_cast<QMouseEvent*>(ereignis);
     // A press that a control on the area passed on belongs to that control, not to the background.
     if (bereich->childAt(maus->position().toPoint())) return false;
-    RichEdit1->setFocus();
+    ansicht->setFocus();
     if (maus->button() != Qt::LeftButton) return false;
     if (QWindow* fenster = windowHandle()) fenster->startSystemMove();
     return true;
 }
 
-void TMainForm::Timer1Timer() {
+void TMainForm::PruefeBildschirmlage() {
     if (const QScreen* bildschirm = screen()) WendeBildschirmlageAn(bildschirm->geometry().size());
 }
 
@@ -342,7 +342,7 @@ void TMainForm::WendeBildschirmlageAn(const QSize& bildschirm) {
     }
 }
 
-bool TMainForm::FormGesture(QEvent* ereignis) {
+bool TMainForm::Geste(QEvent* ereignis) {
     auto* geste = static_cast<QGestureEvent*>(ereignis);
     auto* zoom = static_cast<QPinchGesture*>(geste->gesture(Qt::PinchGesture));
     if (!zoom) return false;

@@ -26,8 +26,8 @@ void TMainForm::WerteuebersichtClick() {
             if (alleOrdner)
                 eintraege = GetFilesInDirectory(Katalogordner(), kTabellenMaske, kFilterAlle).Eintraege;
             else
-                for (int i = 0; i < ListBox2->count(); ++i)
-                    eintraege << ListBox2->item(i)->text();
+                for (int i = 0; i < dateiliste->count(); ++i)
+                    eintraege << dateiliste->item(i)->text();
             return KatalogDateien(eintraege, Katalogordner());
         };
         connect(werteuebersicht, &TWerteuebersichtForm::untersuchungOeffnen, this,
@@ -52,18 +52,18 @@ void TMainForm::UntersuchungAusUebersichtOeffnen(const QString& pfad) {
     }
     // The file list shows the examination's folder and marks it, as after a click there.
     auto eintragVon = [&] {
-        for (int i = 0; i < ListBox2->count(); ++i)
-            if (PfadVonDateiEintrag(Katalogordner(), ListBox2->item(i)->text()) == pfad) return i;
+        for (int i = 0; i < dateiliste->count(); ++i)
+            if (PfadVonDateiEintrag(Katalogordner(), dateiliste->item(i)->text()) == pfad) return i;
         return -1;
     };
     if (eintragVon() < 0) {
-        Ordnerauswahl = OrdnerVonGewaehlterDatei(pfad).Ordnerauswahl;
-        Schreib_String_in_Registry(einstellung::kOrdnerauswahl, Ordnerauswahl);
+        Ordnerfilter = OrdnerVonGewaehlterDatei(pfad).Ordnerauswahl;
+        Schreib_String_in_Registry(einstellung::kOrdnerauswahl, Ordnerfilter);
         WendeOrdnerauswahlAn();
     }
-    ListBox2->setCurrentRow(eintragVon());
-    InfoMemo->clear();
-    MachEs(pfad);
+    dateiliste->setCurrentRow(eintragVon());
+    infotext->clear();
+    LadeDokument(pfad);
     raise();
     activateWindow();
 }

@@ -69,11 +69,11 @@ QString personDerDatei(const TTabellenDokument& dokument, const QString& benutze
 } // namespace
 
 void TMainForm::verbindeVerlauf() {
-    connect(BtnVerlaufsdiagrammErstellen, &QPushButton::clicked, this,
-            &TMainForm::BtnVerlaufsdiagrammErstellenClick);
+    connect(verlaufKnopf, &QPushButton::clicked, this,
+            &TMainForm::ZeigeVerlaufsauswahl);
 }
 
-void TMainForm::BtnVerlaufsdiagrammErstellenClick() {
+void TMainForm::ZeigeVerlaufsauswahl() {
     if (!verlaufForm_) return;
     switch (FrageUndSpeichere()) {
     case Speicherfrage::NichtGespeichert:
@@ -83,7 +83,7 @@ void TMainForm::BtnVerlaufsdiagrammErstellenClick() {
         ZeigeAlleOrdner();
         break;
     case Speicherfrage::Verworfen:
-        SpeichernAbbruch();
+        SetzeEinstellungenZurueck();
         break;
     default:
         break;
@@ -108,10 +108,10 @@ void TMainForm::ListeDieWerteAuf() {
     VerlaufsDateien.clear();
     verlaufForm_->fuelle({}, {}, {}, {});
 
-    QStringList dateiliste;
-    for (int i = 0; i < ListBox2->count(); ++i)
-        dateiliste << ListBox2->item(i)->text();
-    VerlaufsDateien = KatalogDateien(dateiliste, Katalogordner());
+    QStringList eintraege;
+    for (int i = 0; i < dateiliste->count(); ++i)
+        eintraege << dateiliste->item(i)->text();
+    VerlaufsDateien = KatalogDateien(eintraege, Katalogordner());
 
     EinmalMelder melder(dialoge());
     TVerlaufsKatalog katalog =

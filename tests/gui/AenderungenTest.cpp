@@ -50,11 +50,11 @@ TMainForm& starteAnna(Fensterumgebung& u, const QStringList& dateien) {
 
 // A click on the file-list entry that ends in `name`, as the user makes it.
 void klickeDatei(TMainForm& form, const QString& name) {
-    for (int i = 0; i < form.ListBox2->count(); ++i) {
-        QListWidgetItem* eintrag = form.ListBox2->item(i);
+    for (int i = 0; i < form.dateiliste->count(); ++i) {
+        QListWidgetItem* eintrag = form.dateiliste->item(i);
         if (!eintrag->text().endsWith(name)) continue;
-        const QRect feld = form.ListBox2->visualItemRect(eintrag);
-        QTest::mouseClick(form.ListBox2->viewport(), Qt::LeftButton, {}, feld.center());
+        const QRect feld = form.dateiliste->visualItemRect(eintrag);
+        QTest::mouseClick(form.dateiliste->viewport(), Qt::LeftButton, {}, feld.center());
         return;
     }
     FAIL() << "nicht in der Dateiliste: " << name.toStdString();
@@ -64,9 +64,9 @@ void klickeDatei(TMainForm& form, const QString& name) {
 void aendereErsteZeile(TMainForm& form, const QString& wert) {
     form.waehleZeileAus(0, true);
     form.AusgewaehlteZeile = 0;
-    form.MesswertEdit->setText(wert);
-    form.ZeileErsetzenBtn->setEnabled(true);
-    form.ZeileErsetzenBtn->click();
+    form.messwertFeld->setText(wert);
+    form.zeileErsetzenKnopf->setEnabled(true);
+    form.zeileErsetzenKnopf->click();
     Fensterumgebung::warte();
     ASSERT_TRUE(form.Dokument.Geaendert);
 }
@@ -74,7 +74,7 @@ void aendereErsteZeile(TMainForm& form, const QString& wert) {
 // A template to fill in, opened through the menu; the rows are then unsaved.
 void oeffneVorlage(Fensterumgebung& u, TMainForm& form) {
     u.dialoge.antworten = {u.pfad("Vorlagen/Beispiele/Vorlage_Elektrolyte.tab")};
-    form.Oeffnen_Vorlage->trigger();
+    form.oeffnenVorlage->trigger();
     Fensterumgebung::warte();
     ASSERT_TRUE(form.Dokument.Geaendert);
     u.dialoge.protokoll.clear();
@@ -105,8 +105,8 @@ TEST(Aenderungen, GeaendertesDatumSpeichertUnterDemNeuenNamen) {
         u.zeige();
         u.dialoge.protokoll.clear();
 
-        form.SpinEdit1->setText(f.tag);
-        form.SpinEdit2->setText(f.monat);
+        form.tagFeld->setText(f.tag);
+        form.monatFeld->setText(f.monat);
         const QString neu = u.pfad("Veltaro-" + f.name + "/2025/" + f.neu);
         u.dialoge.antworten = {neu};
         form.Speichern->trigger();
@@ -115,7 +115,7 @@ TEST(Aenderungen, GeaendertesDatumSpeichertUnterDemNeuenNamen) {
         EXPECT_EQ(u.dialoge.protokoll[0].vorgabe, neu);
         EXPECT_EQ(lies(neu), inhalt);
         EXPECT_EQ(lies(alt), inhalt);
-        EXPECT_EQ(form.Labeltest->text(), "Zaririzu: " + f.name + " vom " + f.tag + "." + f.monat + ".2025");
+        EXPECT_EQ(form.titel->text(), "Zaririzu: " + f.name + " vom " + f.tag + "." + f.monat + ".2025");
     }
 }
 
@@ -136,33 +136,33 @@ TEST(Aenderungen, JedeAenderungDerBemerkungZaehlt) {
         SCOPED_TRACE(int(art));
         Fensterumgebung u;
         TMainForm& form = starteAnna(u, {"2025/Anna_04_03_2025.tab", "2025/Anna_05_03_2025.tab"});
-        ASSERT_TRUE(form.Memo3->toPlainText().isEmpty());
+        ASSERT_TRUE(form.bemerkung->toPlainText().isEmpty());
         QApplication::clipboard()->setText("x");
-        form.Memo3->setFocus();
+        form.bemerkung->setFocus();
         switch (art) {
         case Art::Getippt:
-            QTest::keyClicks(form.Memo3, "x");
+            QTest::keyClicks(form.bemerkung, "x");
             break;
         case Art::StrgV:
-            QTest::keyClick(form.Memo3, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(form.bemerkung, Qt::Key_V, Qt::ControlModifier);
             break;
         case Art::Einfuegen:
-            form.Memo3->paste();
+            form.bemerkung->paste();
             break;
         case Art::Abgelegt: {
             QMimeData daten;
             daten.setText("x");
-            const QPoint stelle = form.Memo3->viewport()->rect().center();
+            const QPoint stelle = form.bemerkung->viewport()->rect().center();
             QDragEnterEvent hinein(stelle, Qt::CopyAction, &daten, Qt::LeftButton, {});
-            QApplication::sendEvent(form.Memo3->viewport(), &hinein);
+            QApplication::sendEvent(form.bemerkung->viewport(), &hinein);
             QDragMoveEvent bewegt(stelle, Qt::CopyAction, &daten, Qt::LeftButton, {});
-            QApplication::sendEvent(form.Memo3->viewport(), &bewegt);
+            QApplication::sendEvent(form.bemerkung->viewport(), &bewegt);
             QDropEvent abgelegt(stelle, Qt::CopyAction, &daten, Qt::LeftButton, {});
-            QApplication::sendEvent(form.Memo3->viewport(), &abgelegt);
+            QApplication::sendEvent(form.bemerkung->viewport(), &abgelegt);
             break;
         }
         }
-        ASSERT_EQ(form.Memo3->toPlainText(), u"x");
+        ASSERT_EQ(form.bemerkung->toPlainText(), u"x");
 
         u.dialoge.antworten = {true};
         klickeDatei(form, "Anna_04_03_2025.tab");
@@ -176,7 +176,7 @@ TEST(Aenderungen, LadenEinerBemerkungIstKeineAenderung) {
     Fensterumgebung u;
     schreib(u.pfad("Veltaro-Anna/2025/Anna_05_03_2025.txt"), "alt");
     TMainForm& form = starteAnna(u, {"2025/Anna_04_03_2025.tab", "2025/Anna_05_03_2025.tab"});
-    ASSERT_EQ(form.Memo3->toPlainText(), u"alt");
+    ASSERT_EQ(form.bemerkung->toPlainText(), u"alt");
     klickeDatei(form, "Anna_04_03_2025.tab");
     EXPECT_TRUE(u.dialoge.protokoll.isEmpty()) << u.dialoge.dialog().join("\n").toStdString();
     EXPECT_TRUE(form.close());
@@ -194,7 +194,7 @@ TEST(Aenderungen, AbgebrochenesSpeichernBeimSchliessenLaesstDasFensterOffen) {
         // Ja, the date is right, then the save dialog is cancelled.
         u.dialoge.antworten = {true, true, QVariant()};
         if (perMenue)
-            form.beenden1->trigger();
+            form.beenden->trigger();
         else
             EXPECT_FALSE(form.close());
         Fensterumgebung::warte();
@@ -209,7 +209,7 @@ TEST(Aenderungen, AbgebrochenesSpeichernBeimSchliessenLaesstDasFensterOffen) {
         u.dialoge.protokoll.clear();
         u.dialoge.antworten = {false};
         if (perMenue)
-            form.beenden1->trigger();
+            form.beenden->trigger();
         else
             EXPECT_TRUE(form.close());
         EXPECT_FALSE(form.isVisible());
@@ -243,7 +243,7 @@ TEST(Aenderungen, NachAbgebrochenemSpeichernUnterBleibtDieAenderungsmarke) {
     // Another template: asked again, and the rows stay when that save is cancelled too.
     u.dialoge.protokoll.clear();
     u.dialoge.antworten = {true, true, QVariant()};
-    form.Oeffnen_Vorlage->trigger();
+    form.oeffnenVorlage->trigger();
     EXPECT_EQ(u.dialoge.texte().first(), kFrage);
     for (const Aufforderung& a : u.dialoge.protokoll)
         EXPECT_NE(a.art, Aufforderungsart::DateiOeffnen);
@@ -252,11 +252,11 @@ TEST(Aenderungen, NachAbgebrochenemSpeichernUnterBleibtDieAenderungsmarke) {
     // The folder list: its click would open the newest file of the folder; asked first.
     u.dialoge.protokoll.clear();
     u.dialoge.antworten = {true, true, QVariant()};
-    form.Ordnerauswahl1->trigger();
-    ASSERT_TRUE(form.ListBox1->isVisible());
-    ASSERT_GT(form.ListBox1->count(), 0);
-    const QRect ordner = form.ListBox1->visualItemRect(form.ListBox1->item(form.ListBox1->count() - 1));
-    QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {}, ordner.center());
+    form.ordnerZeigen->trigger();
+    ASSERT_TRUE(form.ordnerliste->isVisible());
+    ASSERT_GT(form.ordnerliste->count(), 0);
+    const QRect ordner = form.ordnerliste->visualItemRect(form.ordnerliste->item(form.ordnerliste->count() - 1));
+    QTest::mouseClick(form.ordnerliste->viewport(), Qt::LeftButton, {}, ordner.center());
     EXPECT_EQ(u.dialoge.texte().first(), kFrage);
     EXPECT_TRUE(form.Dokument.Geaendert);
     EXPECT_EQ(form.Anzeigezeilen(), zeilen);
@@ -280,12 +280,12 @@ TEST(Aenderungen, AbgebrochenesSpeichernUnterHinterlaesstKeineFragen) {
         TMainForm& form = u.starte();
         u.zeige();
         if (zeileGeaendert) aendereErsteZeile(form, "99");
-        QTest::keyClicks(form.Memo3, "x");
+        QTest::keyClicks(form.bemerkung, "x");
         const QStringList zeilen = form.Anzeigezeilen();
         u.dialoge.protokoll.clear();
         u.dialoge.dialogaktionen = {nameEingeben("Anna")};
         u.dialoge.antworten = {true, true, QVariant()};
-        form.Speichern_unter->trigger();
+        form.speichernUnter->trigger();
         EXPECT_EQ(u.dialoge.texte().last(), u"Neue Datei wurde nicht gespeichert!");
         const int gefragt = u.dialoge.protokoll.size();
 
@@ -304,22 +304,22 @@ TEST(Aenderungen, AbgebrochenesSpeichernUnterHinterlaesstKeineFragen) {
 TEST(Aenderungen, DieAnsichtBleibtAmLinkenRand) {
     Fensterumgebung u;
     TMainForm& form = starteAnna(u, {"2025/Anna_05_03_2025.tab"});
-    QScrollBar* seitlich = form.RichEdit1->horizontalScrollBar();
+    QScrollBar* seitlich = form.ansicht->horizontalScrollBar();
     // A long name makes the lines wider than the view.
-    form.UntersuchungEdit->setText("Glomeruläre Filtrationsrate nach CKD-EPI berechnet aus Kreatinin");
-    form.MesswertEdit->setText("75");
-    form.EinheitEdit->setText("ml/min");
-    form.NormalbereichEdit->setText("> 60");
+    form.untersuchungFeld->setText("Glomeruläre Filtrationsrate nach CKD-EPI berechnet aus Kreatinin");
+    form.messwertFeld->setText("75");
+    form.einheitFeld->setText("ml/min");
+    form.referenzFeld->setText("> 60");
     u.dialoge.antworten = {QStringLiteral("2")};
-    form.ZeileEinfuegenBtn->click();
+    form.zeileEinfuegenKnopf->click();
     Fensterumgebung::warte();
     ASSERT_GT(seitlich->maximum(), 0);
     EXPECT_EQ(seitlich->value(), 0);
 
     form.waehleZeileAus(2, true);
     form.AusgewaehlteZeile = 2;
-    form.ZeileErsetzenBtn->setEnabled(true);
-    form.ZeileErsetzenBtn->click();
+    form.zeileErsetzenKnopf->setEnabled(true);
+    form.zeileErsetzenKnopf->click();
     Fensterumgebung::warte();
     EXPECT_EQ(seitlich->value(), 0);
 
@@ -340,7 +340,7 @@ TEST(Aenderungen, ZweistelligGetippterTagUndMonat) {
         Fensterumgebung u;
         TMainForm& form = starteAnna(u, {"2025/Anna_05_05_2025.tab"});
         form.activateWindow();
-        TSpinEdit* feld = f.monat ? form.SpinEdit2 : form.SpinEdit1;
+        TSpinEdit* feld = f.monat ? form.monatFeld : form.tagFeld;
         feld->setFocus();
         feld->feld()->selectAll();
         for (QChar ziffer : f.getippt) {
@@ -349,7 +349,7 @@ TEST(Aenderungen, ZweistelligGetippterTagUndMonat) {
         }
         EXPECT_EQ(feld->Text(), f.erwartet.size() == 2 && f.getippt.size() == 1 ? f.getippt : f.erwartet);
         // Leaving the field completes a single digit.
-        form.UntersuchungEdit->setFocus();
+        form.untersuchungFeld->setFocus();
         emit feld->feld()->editingFinished();
         Fensterumgebung::warte();
         EXPECT_EQ(feld->Text(), f.erwartet);
@@ -376,18 +376,18 @@ TEST(Aenderungen, NachDemSpeichernZeigtDerTitelDieDatei) {
     TMainForm& form = starteAnna(u, {"2026/Anna_12_12_2026.tab"});
     oeffneVorlage(u, form);
     u.dialoge.antworten = {true, QVariant()};
-    form.Speichern_unter->trigger();
-    ASSERT_EQ(form.Labeltest->text(), u"Zaririzu: Anna - Neue Datei wurde noch nicht gespeichert!");
+    form.speichernUnter->trigger();
+    ASSERT_EQ(form.titel->text(), u"Zaririzu: Anna - Neue Datei wurde noch nicht gespeichert!");
 
     // Saved over the examination of the same day: the caption names it.
     const QString ziel = u.pfad("Veltaro-Anna/2026/Anna_12_12_2026.tab");
     u.dialoge.antworten = {true, ziel, true};
-    form.Speichern_unter->trigger();
+    form.speichernUnter->trigger();
     EXPECT_EQ(u.dialoge.texte().last(),
               u"Die Datei: \"Anna_12_12_2026.tab\" existiert schon! Soll sie überschreiben werden ?");
     EXPECT_TRUE(lies(ziel).contains("Natrium"));
     EXPECT_FALSE(form.Dokument.Geaendert);
-    EXPECT_EQ(form.Labeltest->text(), u"Zaririzu: Anna vom 12.12.2026");
+    EXPECT_EQ(form.titel->text(), u"Zaririzu: Anna vom 12.12.2026");
 }
 
 } // namespace

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(Ansicht, LadenZeigtZeilenMarkenUndErsteZeile) {
     TMainForm& form = u.form();
-    form.MachEs(pfad);
+    form.LadeDokument(pfad);
     const QStringList zeilen = form.Anzeigezeilen();
     ASSERT_EQ(zeilen.size(), 7);
     const QString blanks(21, u' ');
@@ -63,34 +63,34 @@ TEST_F(Ansicht, LadenZeigtZeilenMarkenUndErsteZeile) {
     EXPECT_EQ(u.dialoge.dialog(), QStringList{"Information|Information|(11) Falsche Eingabe beim Messwert: positiv|OK"});
     EXPECT_TRUE(form.Auswertungsfehler);
 
-    EXPECT_EQ(form.Labeltest->text(), u"Zaririzu: Benutzer1 vom 05.03.2017");
+    EXPECT_EQ(form.titel->text(), u"Zaririzu: Benutzer1 vom 05.03.2017");
     EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: 0 Rh-");
-    EXPECT_EQ(form.SpinEdit1->Text() + "." + form.SpinEdit2->Text() + "." + form.SpinEdit3->Text(), u"05.03.2017");
+    EXPECT_EQ(form.tagFeld->Text() + "." + form.monatFeld->Text() + "." + form.jahrFeld->Text(), u"05.03.2017");
     EXPECT_EQ(form.AusgewaehlteZeile, 0);
     EXPECT_EQ(form.AusgewaehlterText, zeilen[0]);
-    EXPECT_EQ(form.UntersuchungEdit->text(), u"Glucose");
-    EXPECT_EQ(form.EinheitEdit->text(), u"mg/dl");
-    EXPECT_EQ(form.NormalbereichEdit->text(), u"70 - 100");
-    EXPECT_EQ(form.Festwert, 1200000);
+    EXPECT_EQ(form.untersuchungFeld->text(), u"Glucose");
+    EXPECT_EQ(form.einheitFeld->text(), u"mg/dl");
+    EXPECT_EQ(form.referenzFeld->text(), u"70 - 100");
+    EXPECT_EQ(form.stepperWert, 1200000);
     // The columns line up on the tab stops whatever the length of the name.
     auto linksVon = [&](int zeile, int spalte) {
-        QTextCursor c(form.RichEdit1->document()->findBlockByNumber(zeile));
+        QTextCursor c(form.ansicht->document()->findBlockByNumber(zeile));
         c.setPosition(c.position() + spalte);
-        return form.RichEdit1->cursorRect(c).left();
+        return form.ansicht->cursorRect(c).left();
     };
-    const int punkte = form.RichEdit1->logicalDpiX();
+    const int punkte = form.ansicht->logicalDpiX();
     EXPECT_NEAR(linksVon(0, zeilen[0].indexOf('=')) - linksVon(0, 0), 190 * punkte / 72.0, 2);
     EXPECT_EQ(linksVon(5, zeilen[5].indexOf('=')), linksVon(0, zeilen[0].indexOf('=')));
     EXPECT_EQ(linksVon(5, zeilen[5].indexOf("Ref.=")), linksVon(0, zeilen[0].indexOf("Ref.=")));
-    EXPECT_EQ(form.RichEdit1->textCursor().position(), 0);
-    EXPECT_FALSE(form.RichEdit1->textCursor().hasSelection());
+    EXPECT_EQ(form.ansicht->textCursor().position(), 0);
+    EXPECT_FALSE(form.ansicht->textCursor().hasSelection());
 }
 
 TEST_F(Ansicht, NeuMarkierenNachBearbeitung) {
     TMainForm& form = u.form();
-    form.MachEs(pfad);
+    form.LadeDokument(pfad);
     u.dialoge.protokoll.clear();
-    form.MachRicheditMarkierungenNachBearbeitung();
+    form.MarkiereAnsichtNeu();
     const QStringList zeilen = form.Anzeigezeilen();
     ASSERT_EQ(zeilen.size(), 7);
     for (const QString& zeile : zeilen) EXPECT_TRUE(zeile.contains(QRegularExpression("Ref\\.=[^ ]"))) << zeile.toStdString();
@@ -102,31 +102,31 @@ TEST_F(Ansicht, NeuMarkierenNachBearbeitung) {
 
 TEST_F(Ansicht, DokumentOhneZeilen) {
     TMainForm& form = u.form();
-    form.UntersuchungEdit->setText("bleibt");
-    form.Festwert = 42;
+    form.untersuchungFeld->setText("bleibt");
+    form.stepperWert = 42;
     const QString leer = u.pfad("Daten/Benutzer1_01_02_2016.tab");
     schreib(leer, "[Personendaten]\r\nBenutzerName=Benutzer1\r\n \r\n");
-    form.MachEs(leer);
+    form.LadeDokument(leer);
     EXPECT_TRUE(form.Anzeigezeilen().isEmpty());
     EXPECT_EQ(form.AusgewaehlteZeile, 0);
-    EXPECT_EQ(form.UntersuchungEdit->text(), u"bleibt");
-    EXPECT_EQ(form.Festwert, 42);
-    EXPECT_TRUE(form.InfoMemo->toPlainText().isEmpty());
+    EXPECT_EQ(form.untersuchungFeld->text(), u"bleibt");
+    EXPECT_EQ(form.stepperWert, 42);
+    EXPECT_TRUE(form.infotext->toPlainText().isEmpty());
     EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: Keine Angabe");
 }
 
 TEST_F(Ansicht, DateinameOhneUnterstrichUndNichtLesbareDatei) {
     TMainForm& form = u.form();
-    form.MachEs(pfad);
+    form.LadeDokument(pfad);
     const QString ohne = u.pfad("Daten/Bericht2016.tab");
     schreib(ohne, kBefund);
-    form.MachEs(ohne);
-    EXPECT_EQ(form.SpinEdit1->Text(), u"05");
-    EXPECT_EQ(form.SpinEdit2->Text(), u"03");
-    EXPECT_EQ(form.SpinEdit3->Text(), u"ericht2016");
+    form.LadeDokument(ohne);
+    EXPECT_EQ(form.tagFeld->Text(), u"05");
+    EXPECT_EQ(form.monatFeld->Text(), u"03");
+    EXPECT_EQ(form.jahrFeld->Text(), u"ericht2016");
 
     u.dialoge.protokoll.clear();
-    form.MachEs(u.pfad("Daten/fehlt_01_01_2017.tab"));
+    form.LadeDokument(u.pfad("Daten/fehlt_01_01_2017.tab"));
     EXPECT_EQ(u.dialoge.dialog(),
               QStringList{"Warnung|Warnung|Fehler beim Lesen der Datei: " + u.pfad("Daten/fehlt_01_01_2017.tab") + "|OK"});
     EXPECT_TRUE(form.Anzeigezeilen().isEmpty());
@@ -135,12 +135,12 @@ TEST_F(Ansicht, DateinameOhneUnterstrichUndNichtLesbareDatei) {
 TEST_F(Ansicht, InfotextDerErstenZeile) {
     TMainForm& form = u.form();
     schreib(pfad, "[Personendaten]\r\n \r\n*Ferritin  Wert=50  Einheit=ng/ml  Ref.=  30 - 400\r\n");
-    form.MachEs(pfad);
-    EXPECT_TRUE(form.InfoMemo->toPlainText().contains("Ferritin")) << form.InfoMemo->toPlainText().toStdString();
-    EXPECT_FALSE(form.InfoMemo->toPlainText().contains("Keine Information"));
+    form.LadeDokument(pfad);
+    EXPECT_TRUE(form.infotext->toPlainText().contains("Ferritin")) << form.infotext->toPlainText().toStdString();
+    EXPECT_FALSE(form.infotext->toPlainText().contains("Keine Information"));
     schreib(pfad, "[Personendaten]\r\n \r\nUnbekannt  Wert=5  Einheit=x  Ref.=  1 - 9\r\n");
-    form.MachEs(pfad);
-    EXPECT_EQ(form.InfoMemo->toPlainText(), u"Keine Information vorhanden zu:  Unbekannt");
+    form.LadeDokument(pfad);
+    EXPECT_EQ(form.infotext->toPlainText(), u"Keine Information vorhanden zu:  Unbekannt");
 }
 
 TEST(Dateiliste, BeispielmodusZeichnetSilberUndGelb) {
@@ -152,9 +152,9 @@ TEST(Dateiliste, BeispielmodusZeichnetSilberUndGelb) {
     QPainter maler(&bild);
     maler.setBrush(QColor(0, 0, 255)); // the selection colour the list hands over for a selected item
     form.Beispielmodus = true;
-    form.ListBox2DrawItem(maler, QRect(0, 0, 200, 16), 0, "a", false);
-    form.ListBox2DrawItem(maler, QRect(0, 16, 200, 16), 1, "b", false);
-    form.ListBox2DrawItem(maler, QRect(0, 32, 200, 16), 2, "c", true);
+    form.ZeichneDateieintrag(maler, QRect(0, 0, 200, 16), 0, "a", false);
+    form.ZeichneDateieintrag(maler, QRect(0, 16, 200, 16), 1, "b", false);
+    form.ZeichneDateieintrag(maler, QRect(0, 32, 200, 16), 2, "c", true);
     maler.end();
     EXPECT_EQ(bild.pixelColor(150, 8), QColor(192, 192, 192));
     EXPECT_EQ(bild.pixelColor(150, 24), QColor(255, 255, 0));

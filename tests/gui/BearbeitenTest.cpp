@@ -50,27 +50,27 @@ protected:
     void lade(const QString& name, const QByteArray& inhalt) {
         pfad = u.pfad(name);
         schreib(pfad, inhalt);
-        f->MachEs(pfad);
+        f->LadeDokument(pfad);
         Fensterumgebung::warte();
         u.dialoge.protokoll.clear();
     }
 
     // Clicks into row `zeile` of the document view, as the user would.
     void klickeZeile(int zeile, Qt::MouseButton knopf = Qt::LeftButton) {
-        const QTextBlock block = f->RichEdit1->document()->findBlockByNumber(zeile);
+        const QTextBlock block = f->ansicht->document()->findBlockByNumber(zeile);
         QTextCursor cursor(block);
         cursor.setPosition(block.position() + 3);
-        const QPoint stelle = f->RichEdit1->cursorRect(cursor).center();
-        QTest::mouseClick(f->RichEdit1->viewport(), knopf, {}, stelle);
+        const QPoint stelle = f->ansicht->cursorRect(cursor).center();
+        QTest::mouseClick(f->ansicht->viewport(), knopf, {}, stelle);
         Fensterumgebung::warte();
     }
 
     QStringList felder() const {
-        return {f->UntersuchungEdit->text(), f->MesswertEdit->text(), f->EinheitEdit->text(),
-                f->NormalbereichEdit->text()};
+        return {f->untersuchungFeld->text(), f->messwertFeld->text(), f->einheitFeld->text(),
+                f->referenzFeld->text()};
     }
 
-    QString ausgewaehlt() const { return f->RichEdit1->textCursor().selectedText(); }
+    QString ausgewaehlt() const { return f->ansicht->textCursor().selectedText(); }
 
     Fensterumgebung u;
     TMainForm* f = nullptr;
@@ -104,43 +104,43 @@ TEST_F(Bearbeiten, ZeileWaehlenFuelltDieFelder) {
     };
     for (const Fall& fall : faelle) {
         lade(QStringLiteral("Benutzer1_05_03_2017.tab"), kKopf + kZeilen);
-        ASSERT_EQ(f->Festwert, 142000); // from the first row of the load
+        ASSERT_EQ(f->stepperWert, 142000); // from the first row of the load
         klickeZeile(fall.zeile);
         EXPECT_EQ(felder(), fall.felder) << fall.zeile;
-        EXPECT_EQ(f->Festwert, fall.festwert) << fall.zeile;
+        EXPECT_EQ(f->stepperWert, fall.festwert) << fall.zeile;
         EXPECT_EQ(f->AusgewaehlteZeile, fall.zeile);
         EXPECT_EQ(ausgewaehlt(), textzeilen::trimme(f->Anzeigezeilen()[fall.zeile]));
-        EXPECT_TRUE(f->InfoMemo->toPlainText().startsWith(fall.info))
-            << f->InfoMemo->toPlainText().left(60).toStdString();
-        EXPECT_TRUE(f->ZeileErsetzenBtn->isEnabled());
-        EXPECT_TRUE(f->ZeileLoeschenBtn->isEnabled());
-        EXPECT_TRUE(f->kopieren1->isEnabled());
+        EXPECT_TRUE(f->infotext->toPlainText().startsWith(fall.info))
+            << f->infotext->toPlainText().left(60).toStdString();
+        EXPECT_TRUE(f->zeileErsetzenKnopf->isEnabled());
+        EXPECT_TRUE(f->zeileLoeschenKnopf->isEnabled());
+        EXPECT_TRUE(f->kopieren->isEnabled());
         EXPECT_EQ(u.dialoge.dialog(), QStringList{});
     }
 }
 
 TEST_F(Bearbeiten, PfeiltastenWaehlenDieZeileDesCursors) {
-    f->RichEdit1->setFocus();
-    QTest::keyClick(f->RichEdit1, Qt::Key_Down);
+    f->ansicht->setFocus();
+    QTest::keyClick(f->ansicht, Qt::Key_Down);
     EXPECT_EQ(f->AusgewaehlteZeile, 1);
-    EXPECT_EQ(f->UntersuchungEdit->text(), u"CRP");
-    QTest::keyClick(f->RichEdit1, Qt::Key_Down);
-    QTest::keyClick(f->RichEdit1, Qt::Key_Down);
+    EXPECT_EQ(f->untersuchungFeld->text(), u"CRP");
+    QTest::keyClick(f->ansicht, Qt::Key_Down);
+    QTest::keyClick(f->ansicht, Qt::Key_Down);
     EXPECT_EQ(f->AusgewaehlteZeile, 3);
     EXPECT_EQ(ausgewaehlt(), u"Borrelien-AK\t=\t1:80\t\tRef.=  < 1:40");
     // Other keys select nothing.
-    f->UntersuchungEdit->clear();
-    QTest::keyClick(f->RichEdit1, Qt::Key_End);
-    EXPECT_EQ(f->UntersuchungEdit->text(), u"");
-    QTest::keyClick(f->RichEdit1, Qt::Key_Up);
-    EXPECT_EQ(f->UntersuchungEdit->text(), u"*Ferritin");
+    f->untersuchungFeld->clear();
+    QTest::keyClick(f->ansicht, Qt::Key_End);
+    EXPECT_EQ(f->untersuchungFeld->text(), u"");
+    QTest::keyClick(f->ansicht, Qt::Key_Up);
+    EXPECT_EQ(f->untersuchungFeld->text(), u"*Ferritin");
 }
 
 TEST_F(Bearbeiten, RechterKlickLaesstDenCursorStehen) {
     klickeZeile(4);
     klickeZeile(1, Qt::RightButton);
     EXPECT_EQ(f->AusgewaehlteZeile, 4);
-    EXPECT_EQ(f->UntersuchungEdit->text(), u"Kalium");
+    EXPECT_EQ(f->untersuchungFeld->text(), u"Kalium");
 }
 
 // --- Inserting ---
@@ -172,15 +172,15 @@ TEST_F(Bearbeiten, EinfuegenFragtNachDerStelle) {
     for (const Fall& fall : faelle) {
         lade(QStringLiteral("Benutzer1_05_03_2017.tab"), kKopf + kZeilen);
         klickeZeile(2);
-        f->UntersuchungEdit->setText(QStringLiteral("Natrium"));
-        f->MesswertEdit->setText(QStringLiteral("140"));
-        f->EinheitEdit->setText(QStringLiteral("mmol/l"));
-        f->NormalbereichEdit->setText(QStringLiteral("135 - 145"));
+        f->untersuchungFeld->setText(QStringLiteral("Natrium"));
+        f->messwertFeld->setText(QStringLiteral("140"));
+        f->einheitFeld->setText(QStringLiteral("mmol/l"));
+        f->referenzFeld->setText(QStringLiteral("135 - 145"));
         const QStringList vorher = f->Anzeigezeilen();
         const QString wie = fall.antwort.isValid() ? fall.antwort.toString() : QStringLiteral("(Abbruch)");
 
         u.dialoge.antworten.push_back(fall.antwort);
-        QTest::mouseClick(f->ZeileEinfuegenBtn, Qt::LeftButton);
+        QTest::mouseClick(f->zeileEinfuegenKnopf, Qt::LeftButton);
 
         EXPECT_EQ(u.dialoge.dialog(), QStringList{frage} + fall.weitereDialoge) << wie.toStdString();
         EXPECT_EQ(u.dialoge.protokoll.value(0).vorgabe, u"2");
@@ -208,9 +208,9 @@ TEST_F(Bearbeiten, EinfuegenFragtNachDerStelle) {
 
 TEST_F(Bearbeiten, OhneAusgewaehlteZeileIstDieVorgabeMinusEins) {
     klickeZeile(1);
-    QTest::mouseClick(f->ZeileLoeschenBtn, Qt::LeftButton);
+    QTest::mouseClick(f->zeileLoeschenKnopf, Qt::LeftButton);
     u.dialoge.antworten.push_back(QStringLiteral("-1")); // the preset, taken as it is
-    QTest::mouseClick(f->ZeileEinfuegenBtn, Qt::LeftButton);
+    QTest::mouseClick(f->zeileEinfuegenKnopf, Qt::LeftButton);
     EXPECT_EQ(u.dialoge.dialog(),
               (QStringList{
                   "Eingabe|Wo soll die Zeile eingefügt werden?|0 = Anfang; 4 = Ende; -1 = ausgewählte Zeile|"
@@ -224,7 +224,7 @@ TEST_F(Bearbeiten, OhneAusgewaehlteZeileIstDieVorgabeMinusEins) {
 
 TEST_F(Bearbeiten, LoeschenOhneFrage) {
     klickeZeile(3);
-    QTest::mouseClick(f->ZeileLoeschenBtn, Qt::LeftButton);
+    QTest::mouseClick(f->zeileLoeschenKnopf, Qt::LeftButton);
 
     EXPECT_EQ(u.dialoge.dialog(), QStringList{});
     // The remaining lines stay as they were loaded, marks included.
@@ -234,34 +234,34 @@ TEST_F(Bearbeiten, LoeschenOhneFrage) {
                                                zeile("Kalium", "5", "mmol/l", "  3,5 - 4,5")}));
     EXPECT_EQ(farbmaske(*f, 3), rotMaske(f->Anzeigezeilen()[3]));
     EXPECT_EQ(felder(), (QStringList{"", "0", "", ""}));
-    EXPECT_EQ(f->Festwert, 0);
+    EXPECT_EQ(f->stepperWert, 0);
     EXPECT_EQ(f->AusgewaehlteZeile, -1);
-    EXPECT_FALSE(f->ZeileLoeschenBtn->isEnabled());
-    EXPECT_TRUE(f->ZeileErsetzenBtn->isEnabled());
+    EXPECT_FALSE(f->zeileLoeschenKnopf->isEnabled());
+    EXPECT_TRUE(f->zeileErsetzenKnopf->isEnabled());
     EXPECT_TRUE(f->Dokument.Geaendert);
 
     // Without a selected row, replacing does nothing.
-    f->UntersuchungEdit->setText(QStringLiteral("Natrium"));
-    QTest::mouseClick(f->ZeileErsetzenBtn, Qt::LeftButton);
+    f->untersuchungFeld->setText(QStringLiteral("Natrium"));
+    QTest::mouseClick(f->zeileErsetzenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen().size(), 4);
 }
 
 TEST_F(Bearbeiten, LetzteUndEinzigeZeileLoeschen) {
     klickeZeile(4);
-    QTest::mouseClick(f->ZeileLoeschenBtn, Qt::LeftButton);
+    QTest::mouseClick(f->zeileLoeschenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen().size(), 4);
     EXPECT_EQ(f->Anzeigezeilen().last(), zeile("Borrelien-AK", "1:80", "", "  < 1:40"));
 
     lade(QStringLiteral("Benutzer1_06_03_2017.tab"), kKopf + "CRP  Wert=3  Einheit=mg/l  Ref.=  < 5\r\n");
     klickeZeile(0);
-    QTest::mouseClick(f->ZeileLoeschenBtn, Qt::LeftButton);
+    QTest::mouseClick(f->zeileLoeschenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen(), QStringList{});
 }
 
 TEST_F(Bearbeiten, ErsetzenSchreibtDieFelderInDieZeile) {
     klickeZeile(4);
-    f->MesswertEdit->setText(QStringLiteral("4.2")); // becomes 4,2
-    QTest::mouseClick(f->ZeileErsetzenBtn, Qt::LeftButton);
+    f->messwertFeld->setText(QStringLiteral("4.2")); // becomes 4,2
+    QTest::mouseClick(f->zeileErsetzenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen()[4], zeile("Kalium", "4,2", "mmol/l", "3,5 - 4,5"));
     EXPECT_EQ(farbmaske(*f, 4), QString(f->Anzeigezeilen()[4].size(), u'.')); // inside the range now
     EXPECT_EQ(f->AusgewaehlteZeile, 4);
@@ -272,16 +272,16 @@ TEST_F(Bearbeiten, ErsetzenSchreibtDieFelderInDieZeile) {
 
 TEST_F(Bearbeiten, LeeresDokument) {
     lade(QStringLiteral("Benutzer1_09_03_2017.tab"), kKopf);
-    f->UntersuchungEdit->setText(QStringLiteral("Natrium"));
-    f->MesswertEdit->setText(QStringLiteral("140"));
-    f->EinheitEdit->setText(QStringLiteral("mmol/l"));
-    f->NormalbereichEdit->setText(QStringLiteral("135 - 145"));
+    f->untersuchungFeld->setText(QStringLiteral("Natrium"));
+    f->messwertFeld->setText(QStringLiteral("140"));
+    f->einheitFeld->setText(QStringLiteral("mmol/l"));
+    f->referenzFeld->setText(QStringLiteral("135 - 145"));
     klickeZeile(0);
     // A blank line fills nothing and enables no copying.
     EXPECT_EQ(felder(), (QStringList{"Natrium", "140", "mmol/l", "135 - 145"}));
-    EXPECT_FALSE(f->kopieren1->isEnabled());
+    EXPECT_FALSE(f->kopieren->isEnabled());
     // There is nothing to replace: the composed row becomes the first.
-    QTest::mouseClick(f->ZeileErsetzenBtn, Qt::LeftButton);
+    QTest::mouseClick(f->zeileErsetzenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen(), QStringList{zeile("Natrium", "140", "mmol/l", "135 - 145")});
     EXPECT_EQ(u.dialoge.dialog(), QStringList{});
 }
@@ -290,18 +290,18 @@ TEST_F(Bearbeiten, LeeresDokument) {
 
 TEST_F(Bearbeiten, GespeichertWirdWasDieAnsichtZeigt) {
     klickeZeile(0);
-    f->MesswertEdit->setText(QStringLiteral("13,9"));
-    QTest::mouseClick(f->ZeileErsetzenBtn, Qt::LeftButton);
+    f->messwertFeld->setText(QStringLiteral("13,9"));
+    QTest::mouseClick(f->zeileErsetzenKnopf, Qt::LeftButton);
 
-    f->UntersuchungEdit->setText(QStringLiteral("Natrium"));
-    f->MesswertEdit->setText(QStringLiteral("140"));
-    f->EinheitEdit->setText(QStringLiteral("mmol/l"));
-    f->NormalbereichEdit->setText(QStringLiteral("  135 - 145 "));
+    f->untersuchungFeld->setText(QStringLiteral("Natrium"));
+    f->messwertFeld->setText(QStringLiteral("140"));
+    f->einheitFeld->setText(QStringLiteral("mmol/l"));
+    f->referenzFeld->setText(QStringLiteral("  135 - 145 "));
     u.dialoge.antworten.push_back(QStringLiteral("0"));
-    QTest::mouseClick(f->ZeileEinfuegenBtn, Qt::LeftButton);
+    QTest::mouseClick(f->zeileEinfuegenKnopf, Qt::LeftButton);
 
     klickeZeile(4); // Borrelien-AK, one further down now
-    QTest::mouseClick(f->ZeileLoeschenBtn, Qt::LeftButton);
+    QTest::mouseClick(f->zeileLoeschenKnopf, Qt::LeftButton);
 
     const QString ziel = u.pfad("Benutzer1_07_03_2017.tab");
     SchreibTabellenDatei(f->Dokument.BenutzerName, f->Dokument.Blutgruppe, f->Anzeigezeilen(), ziel);
@@ -319,9 +319,9 @@ TEST_F(Bearbeiten, TabulatorImFeldVerschiebtKeinenTeilDerZeile) {
     // A tab pasted into the unit field would otherwise push the rest of the unit into
     // the range, and a line break would make two rows.
     klickeZeile(4);
-    f->EinheitEdit->setText(QStringLiteral("mmol\t/l"));
-    f->NormalbereichEdit->setText(QStringLiteral("3,5 -\n4,5"));
-    QTest::mouseClick(f->ZeileErsetzenBtn, Qt::LeftButton);
+    f->einheitFeld->setText(QStringLiteral("mmol\t/l"));
+    f->referenzFeld->setText(QStringLiteral("3,5 -\n4,5"));
+    QTest::mouseClick(f->zeileErsetzenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen().size(), 5);
     const QString ziel = u.pfad("Benutzer1_08_03_2017.tab");
     SchreibTabellenDatei(f->Dokument.BenutzerName, f->Dokument.Blutgruppe, f->Anzeigezeilen(), ziel);
@@ -338,19 +338,19 @@ TEST_F(Bearbeiten, MesswertfeldBeimTippen) {
     };
     const Fall faelle[] = {{"5.5", "5,5"}, {"5-", "0"}, {"-5", "-5"}, {"5a", "0"}, {"12,5", "12,5"}};
     for (const Fall& fall : faelle) {
-        f->MesswertEdit->setFocus();
-        f->MesswertEdit->selectAll();
-        QTest::keyClicks(f->MesswertEdit, QString::fromLatin1(fall.tasten));
-        EXPECT_EQ(f->MesswertEdit->text(), fall.text) << fall.tasten;
+        f->messwertFeld->setFocus();
+        f->messwertFeld->selectAll();
+        QTest::keyClicks(f->messwertFeld, QString::fromLatin1(fall.tasten));
+        EXPECT_EQ(f->messwertFeld->text(), fall.text) << fall.tasten;
     }
     // Emptied: "0", and the stepper starts again from 0.
-    f->Festwert = 70000;
-    f->MesswertEdit->selectAll();
-    QTest::keyClick(f->MesswertEdit, Qt::Key_Backspace);
-    EXPECT_EQ(f->MesswertEdit->text(), u"0");
-    EXPECT_EQ(f->Festwert, 0);
-    f->MesswertEdit->setText(QStringLiteral("  7.25 "));
-    EXPECT_EQ(f->MesswertEdit->text(), u"7,25");
+    f->stepperWert = 70000;
+    f->messwertFeld->selectAll();
+    QTest::keyClick(f->messwertFeld, Qt::Key_Backspace);
+    EXPECT_EQ(f->messwertFeld->text(), u"0");
+    EXPECT_EQ(f->stepperWert, 0);
+    f->messwertFeld->setText(QStringLiteral("  7.25 "));
+    EXPECT_EQ(f->messwertFeld->text(), u"7,25");
     EXPECT_EQ(u.dialoge.dialog(), QStringList{});
 }
 
@@ -372,26 +372,26 @@ TEST_F(Bearbeiten, BlutzellwertAusserhalbDerEinheitsskala) {
         QFile::remove(u.pfad("Eingabe-Hilfe.pdf"));
         if (fall.hilfeDa) schreib(u.pfad("Eingabe-Hilfe.pdf"), "%PDF-1.4\n");
         u.dialoge.protokoll.clear();
-        f->UntersuchungEdit->setText(QStringLiteral("Leukozyten"));
-        f->MesswertEdit->setText(QStringLiteral("100"));
+        f->untersuchungFeld->setText(QStringLiteral("Leukozyten"));
+        f->messwertFeld->setText(QStringLiteral("100"));
         EXPECT_EQ(u.dialoge.dialog(), QStringList{}); // exactly at the limit
-        f->Festwert = 1000000;
+        f->stepperWert = 1000000;
 
         u.dialoge.antworten.push_back(fall.ja);
-        f->MesswertEdit->setText(QStringLiteral("100,01"));
+        f->messwertFeld->setText(QStringLiteral("100,01"));
         EXPECT_EQ(u.dialoge.dialog(), QStringList{frage} + fall.danach);
-        EXPECT_EQ(f->MesswertEdit->text(), u"0");
-        EXPECT_EQ(f->Festwert, 0);
+        EXPECT_EQ(f->messwertFeld->text(), u"0");
+        EXPECT_EQ(f->stepperWert, 0);
     }
 }
 
 TEST_F(Bearbeiten, BlutzellwertDerKeineZahlIst) {
-    f->UntersuchungEdit->setText(QStringLiteral("Erythrozyten"));
-    f->MesswertEdit->setText(QStringLiteral("1,2,3"));
+    f->untersuchungFeld->setText(QStringLiteral("Erythrozyten"));
+    f->messwertFeld->setText(QStringLiteral("1,2,3"));
     EXPECT_EQ(u.dialoge.dialog(),
               (QStringList{"Information|Information|(1.) Falsche Eingabe beim Messwert: 1,2,3|OK",
                            "Information|Information|(3.) Falsche Eingabe beim Messwert: 1,2,3|OK"}));
-    EXPECT_EQ(f->MesswertEdit->text(), u"1,2,3");
+    EXPECT_EQ(f->messwertFeld->text(), u"1,2,3");
 }
 
 // --- The value stepper ---
@@ -403,31 +403,31 @@ TEST_F(Bearbeiten, WertSchrittweise) {
         QStringList runter; // after each down click, starting from 5
     };
     const Fall faelle[] = {
-        {&TMainForm::RadioButton1, {"15", "25"}, {"-5", "0", "0"}},
-        {&TMainForm::RadioButton2, {"6", "7"}, {"4", "3"}},
-        {&TMainForm::RadioButton3, {"5,1", "5,2"}, {"4,9", "4,8"}},
-        {&TMainForm::RadioButton4, {"5,01", "5,02"}, {"4,99", "4,98"}},
+        {&TMainForm::zehnerschritte, {"15", "25"}, {"-5", "0", "0"}},
+        {&TMainForm::einerschritte, {"6", "7"}, {"4", "3"}},
+        {&TMainForm::zehntelschritte, {"5,1", "5,2"}, {"4,9", "4,8"}},
+        {&TMainForm::hundertstelschritte, {"5,01", "5,02"}, {"4,99", "4,98"}},
     };
     for (const Fall& fall : faelle) {
         (f->*fall.knopf)->click();
         for (const auto& [richtung, erwartet] :
-             {std::pair{f->SpinButton2->hoch, fall.hoch}, std::pair{f->SpinButton2->runter, fall.runter}}) {
+             {std::pair{f->wertStepper->hoch, fall.hoch}, std::pair{f->wertStepper->runter, fall.runter}}) {
             klickeZeile(4); // Kalium, value 5
-            ASSERT_EQ(f->MesswertEdit->text(), u"5");
+            ASSERT_EQ(f->messwertFeld->text(), u"5");
             QStringList gesehen;
             for (int i = 0; i < erwartet.size(); ++i) {
                 QTest::mouseClick(richtung, Qt::LeftButton);
-                gesehen << f->MesswertEdit->text();
+                gesehen << f->messwertFeld->text();
             }
             EXPECT_EQ(gesehen, erwartet);
         }
     }
     // Typing does not move the stepper: it goes on from the selected row's value.
-    f->RadioButton2->click();
+    f->einerschritte->click();
     klickeZeile(4);
-    f->MesswertEdit->setText(QStringLiteral("40"));
-    QTest::mouseClick(f->SpinButton2->hoch, Qt::LeftButton);
-    EXPECT_EQ(f->MesswertEdit->text(), u"6");
+    f->messwertFeld->setText(QStringLiteral("40"));
+    QTest::mouseClick(f->wertStepper->hoch, Qt::LeftButton);
+    EXPECT_EQ(f->messwertFeld->text(), u"6");
 }
 
 // --- The reference range field ---
@@ -450,49 +450,49 @@ TEST_F(Bearbeiten, ReferenzbereichNurMitErlaubtenZeichen) {
         {u"<5µg"_qs, "<5g", 1},
     };
     for (const Fall& fall : faelle) {
-        f->NormalbereichEdit->clear();
-        f->NormalbereichEdit->setFocus();
+        f->referenzFeld->clear();
+        f->referenzFeld->setFocus();
         u.dialoge.protokoll.clear();
         for (QChar c : fall.getippt)
-            tippe(f->NormalbereichEdit, QString(c));
-        EXPECT_EQ(f->NormalbereichEdit->text(), fall.feld) << fall.getippt.toStdString();
+            tippe(f->referenzFeld, QString(c));
+        EXPECT_EQ(f->referenzFeld->text(), fall.feld) << fall.getippt.toStdString();
         EXPECT_EQ(u.dialoge.dialog(), QStringList(fall.meldungen, meldung)) << fall.getippt.toStdString();
     }
 }
 
 TEST_F(Bearbeiten, EingefuegteZeichenGehenTasteFuerTasteWeg) {
     QApplication::clipboard()->setText(QStringLiteral("1/2/3/4"));
-    f->NormalbereichEdit->clear();
-    f->NormalbereichEdit->setFocus();
-    QTest::keyClick(f->NormalbereichEdit, Qt::Key_V, Qt::ControlModifier);
+    f->referenzFeld->clear();
+    f->referenzFeld->setFocus();
+    QTest::keyClick(f->referenzFeld, Qt::Key_V, Qt::ControlModifier);
     Fensterumgebung::warte(400);
     // Ctrl and V are two key-downs: each takes one of the pasted characters out again.
-    EXPECT_EQ(f->NormalbereichEdit->text(), u"123?4");
-    QTest::keyClick(f->NormalbereichEdit, Qt::Key_End);
+    EXPECT_EQ(f->referenzFeld->text(), u"123?4");
+    QTest::keyClick(f->referenzFeld, Qt::Key_End);
     Fensterumgebung::warte(400);
-    EXPECT_EQ(f->NormalbereichEdit->text(), u"1234");
+    EXPECT_EQ(f->referenzFeld->text(), u"1234");
     EXPECT_EQ(u.dialoge.texte(), QStringList(3, QStringLiteral("Unerlaubte(s) Zeichen im Referenzbereich!")));
 }
 
 // --- The remark ---
 
 TEST_F(Bearbeiten, BemerkungGiltAlsGeaendertAbDemErstenZeichen) {
-    f->Memo3->clear();
+    f->bemerkung->clear();
     f->Dokument.BemerkungGeaendert = false;
-    f->Memo3->setFocus();
+    f->bemerkung->setFocus();
     QList<bool> marken;
     for (QChar c : QStringLiteral("ab")) {
-        QTest::keyClick(f->Memo3, c.toLatin1());
+        QTest::keyClick(f->bemerkung, c.toLatin1());
         marken << f->Dokument.BemerkungGeaendert;
     }
-    f->Memo3->selectAll();
-    QTest::keyClick(f->Memo3, Qt::Key_Backspace);
+    f->bemerkung->selectAll();
+    QTest::keyClick(f->bemerkung, Qt::Key_Backspace);
     marken << f->Dokument.BemerkungGeaendert;
     f->Dokument.BemerkungGeaendert = false;
-    QTest::keyClick(f->Memo3, 'c'); // the first character into an empty remark counts too
+    QTest::keyClick(f->bemerkung, 'c'); // the first character into an empty remark counts too
     marken << f->Dokument.BemerkungGeaendert;
     EXPECT_EQ(marken, (QList<bool>{true, true, true, true}));
-    EXPECT_EQ(f->Memo3->toPlainText(), u"c");
+    EXPECT_EQ(f->bemerkung->toPlainText(), u"c");
 }
 
 // --- Date fields ---
@@ -501,17 +501,17 @@ TEST_F(Bearbeiten, MonatWirdZweistellig) {
     const std::pair<QString, QString> faelle[] = {{"7", "07"},   {"13", "12"}, {"123", "12"},
                                                   {"007", "01"}, {"", "01"},   {"11", "11"}};
     for (const auto& [eingabe, monat] : faelle) {
-        f->SpinEdit2->setText(eingabe);
-        EXPECT_EQ(f->SpinEdit2->Text(), monat) << eingabe.toStdString();
+        f->monatFeld->setText(eingabe);
+        EXPECT_EQ(f->monatFeld->Text(), monat) << eingabe.toStdString();
     }
     // A click on the spin arrow goes through the same rule.
-    f->SpinEdit2->setText(QStringLiteral("05"));
-    f->SpinEdit2->stepUp();
-    EXPECT_EQ(f->SpinEdit2->Text(), u"06");
+    f->monatFeld->setText(QStringLiteral("05"));
+    f->monatFeld->stepUp();
+    EXPECT_EQ(f->monatFeld->Text(), u"06");
 }
 
 TEST_F(Bearbeiten, TagUndJahrNehmenNurZiffern) {
-    for (TSpinEdit* feld : {f->SpinEdit1, f->SpinEdit3}) {
+    for (TSpinEdit* feld : {f->tagFeld, f->jahrFeld}) {
         feld->setText(QString());
         feld->setFocus();
         QTest::keyClicks(feld, QStringLiteral("1a2,"));
@@ -537,11 +537,11 @@ TEST_F(Bearbeiten, TagPasstSichDemMonatAn) {
     };
     for (const Fall& fall : faelle) {
         lade(QString::fromLatin1(fall.datei), kKopf + kZeilen);
-        f->SpinEdit3->setText(QStringLiteral("2017")); // the document's year counts, not this field
-        f->SpinEdit1->setText(fall.tag);
-        f->SpinEdit2->feld()->setText(fall.monat); // as typed: the month field corrects only what it may
-        f->Timer2Timer();
-        EXPECT_EQ(f->SpinEdit1->Text(), fall.ergebnis) << fall.datei << " " << fall.tag.toStdString();
+        f->jahrFeld->setText(QStringLiteral("2017")); // the document's year counts, not this field
+        f->tagFeld->setText(fall.tag);
+        f->monatFeld->feld()->setText(fall.monat); // as typed: the month field corrects only what it may
+        f->FuehrePfeilNach();
+        EXPECT_EQ(f->tagFeld->Text(), fall.ergebnis) << fall.datei << " " << fall.tag.toStdString();
         EXPECT_EQ(u.dialoge.dialog(), QStringList{});
     }
 }
@@ -549,58 +549,58 @@ TEST_F(Bearbeiten, TagPasstSichDemMonatAn) {
 TEST(BearbeitenOhneDokument, TagBleibtOhneGeladenesDatum) {
     Fensterumgebung u;
     TMainForm& f = u.starte();
-    f.SpinEdit1->setText(QStringLiteral("31"));
-    f.SpinEdit2->setText(QStringLiteral("02"));
-    f.Timer2Timer();
-    EXPECT_EQ(f.SpinEdit1->Text(), u"31");
+    f.tagFeld->setText(QStringLiteral("31"));
+    f.monatFeld->setText(QStringLiteral("02"));
+    f.FuehrePfeilNach();
+    EXPECT_EQ(f.tagFeld->Text(), u"31");
 }
 
 // --- Marker arrow and copy ---
 
 TEST_F(Bearbeiten, PfeilZeigtAufDieAusgewaehlteZeile) {
     auto mitteDerZeile = [&](int zeile) {
-        const QTextBlock block = f->RichEdit1->document()->findBlockByNumber(zeile);
-        return f->RichEdit1->viewport()
-            ->mapTo(f->client, f->RichEdit1->cursorRect(QTextCursor(block)).center())
+        const QTextBlock block = f->ansicht->document()->findBlockByNumber(zeile);
+        return f->ansicht->viewport()
+            ->mapTo(f->client, f->ansicht->cursorRect(QTextCursor(block)).center())
             .y();
     };
     for (int zeile : {4, 0, 2}) {
         klickeZeile(zeile);
-        f->Timer2Timer();
-        const QRect pfeil = f->PfeilImage->geometry();
+        f->FuehrePfeilNach();
+        const QRect pfeil = f->zeilenpfeil->geometry();
         EXPECT_EQ(pfeil.x(), 1);
         EXPECT_LE(pfeil.top(), mitteDerZeile(zeile)) << zeile;
         EXPECT_GE(pfeil.bottom(), mitteDerZeile(zeile)) << zeile;
     }
-    f->UntersuchungEdit->setFocus();
-    QTest::mouseClick(f->PfeilImage, Qt::LeftButton);
-    EXPECT_TRUE(f->RichEdit1->hasFocus());
+    f->untersuchungFeld->setFocus();
+    QTest::mouseClick(f->zeilenpfeil, Qt::LeftButton);
+    EXPECT_TRUE(f->ansicht->hasFocus());
 }
 
 TEST_F(Bearbeiten, KopierenNimmtErstDieAuswahlDerInfo) {
     QApplication::clipboard()->clear();
     klickeZeile(1);
-    ASSERT_TRUE(f->kopieren1->isEnabled());
-    f->kopieren1->trigger();
+    ASSERT_TRUE(f->kopieren->isEnabled());
+    f->kopieren->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), u"CRP\t=\t<0,5\tmg/l\tRef.=  < 5");
 
-    QTextCursor info = f->InfoMemo->textCursor();
+    QTextCursor info = f->infotext->textCursor();
     info.setPosition(0);
     info.setPosition(3, QTextCursor::KeepAnchor);
-    f->InfoMemo->setTextCursor(info);
-    f->kopieren1->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), f->InfoMemo->toPlainText().left(3));
+    f->infotext->setTextCursor(info);
+    f->kopieren->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), f->infotext->toPlainText().left(3));
 }
 
 TEST_F(Bearbeiten, KopierenWirdFreiMitAuswahlImInfotext) {
     // After loading, nothing is selected by the user yet.
-    ASSERT_FALSE(f->kopieren1->isEnabled());
-    const QPoint mitte = f->InfoMemo->viewport()->rect().center();
-    QTest::mouseClick(f->InfoMemo->viewport(), Qt::LeftButton, {}, mitte);
-    EXPECT_FALSE(f->kopieren1->isEnabled());
-    f->InfoMemo->selectAll();
-    QTest::mouseRelease(f->InfoMemo->viewport(), Qt::LeftButton, {}, mitte);
-    EXPECT_TRUE(f->kopieren1->isEnabled());
+    ASSERT_FALSE(f->kopieren->isEnabled());
+    const QPoint mitte = f->infotext->viewport()->rect().center();
+    QTest::mouseClick(f->infotext->viewport(), Qt::LeftButton, {}, mitte);
+    EXPECT_FALSE(f->kopieren->isEnabled());
+    f->infotext->selectAll();
+    QTest::mouseRelease(f->infotext->viewport(), Qt::LeftButton, {}, mitte);
+    EXPECT_TRUE(f->kopieren->isEnabled());
 }
 
 } // namespace

@@ -32,8 +32,8 @@ QString einstellung(Fensterumgebung& u, const QString& name) {
 
 QStringList dateiliste(const TMainForm& form) {
     QStringList eintraege;
-    for (int i = 0; i < form.ListBox2->count(); ++i)
-        eintraege << form.ListBox2->item(i)->text();
+    for (int i = 0; i < form.dateiliste->count(); ++i)
+        eintraege << form.dateiliste->item(i)->text();
     return eintraege;
 }
 
@@ -69,14 +69,14 @@ TEST(Start, ErsterStartMitBeispieldaten) {
     EXPECT_EQ(einstellung(u, "DatenSpeicherOrt"), u.ordner());
     EXPECT_EQ(einstellung(u, "BenutzerName"), u"Beispiel");
     EXPECT_EQ(einstellung(u, "VersionAb3"), u"ja");
-    EXPECT_EQ(form.Labeltest->text(), u"Zaririzu: Beispiel vom 08.02.2017");
+    EXPECT_EQ(form.titel->text(), u"Zaririzu: Beispiel vom 08.02.2017");
     EXPECT_TRUE(dateiliste(form).contains("../2017/Beispiel_08_02_2017.tab"));
     EXPECT_TRUE(dateiliste(form).contains("../2016/Beispiel_24_10_2016.tab"));
     EXPECT_TRUE(form.Beispielmodus);
     EXPECT_EQ(form.Dokument.Dateipfad, u.pfad("Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab"));
     EXPECT_GT(form.Anzeigezeilen().size(), 10);
     EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: A Rh positiv");
-    EXPECT_EQ(form.SpinEdit1->Text() + form.SpinEdit2->Text() + form.SpinEdit3->Text(), u"08022017");
+    EXPECT_EQ(form.tagFeld->Text() + form.monatFeld->Text() + form.jahrFeld->Text(), u"08022017");
     EXPECT_TRUE(QFileInfo(u.pfad("Veltaro im Browser")).isDir());
     EXPECT_EQ(u.beendet, 0);
 }
@@ -118,10 +118,10 @@ TEST(Start, StartAusEinemAnderenOrdner) {
 TEST(Speichern, GeaendertesDatumWirdSpeichernUnter) {
     Fensterumgebung u;
     TMainForm& form = starteAlsAnna(u);
-    form.SpinEdit1->setText("09");
+    form.tagFeld->setText("09");
     const QString neu = u.pfad("Veltaro-Anna/2017/Anna_09_02_2017.tab");
     u.dialoge.antworten = {neu};
-    form.SpeichernClick();
+    form.Speichere();
     ASSERT_FALSE(u.dialoge.protokoll.isEmpty());
     EXPECT_EQ(u.dialoge.protokoll[0].art, Aufforderungsart::DateiSpeichern);
     EXPECT_EQ(u.dialoge.protokoll[0].titel, u"Speichern unter");
@@ -142,7 +142,7 @@ TEST(Speichern, BeispielnutzerGibtNamenEinUndBestaetigtDasDatum) {
     const QString ziel = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab");
     u.dialoge.dialogaktionen = {nameEingeben("Anna")};
     u.dialoge.antworten = {true, true, ziel};
-    form.Speichern_unterClick();
+    form.SpeichereUnter();
     EXPECT_EQ(
         u.dialoge.dialog(),
         (QStringList{
@@ -161,15 +161,15 @@ TEST(Speichern, BeispielnutzerGibtNamenEinUndBestaetigtDasDatum) {
     EXPECT_EQ(einstellung(u, "BenutzerName"), u"Anna");
     EXPECT_EQ(einstellung(u, "GalerieVerzeichnisName"), u"Veltaro-Anna");
     EXPECT_EQ(einstellung(u, "TabellenDateiName"), ziel);
-    EXPECT_EQ(form.Labeltest->text(), u"Zaririzu: Anna vom 08.02.2017");
+    EXPECT_EQ(form.titel->text(), u"Zaririzu: Anna vom 08.02.2017");
 }
 
 TEST(Speichern, NeuerJahresordnerAbgelehntSetztEinstellungenZurueck) {
     Fensterumgebung u;
     TMainForm& form = starteAlsAnna(u);
-    form.SpinEdit3->setText("2018");
+    form.jahrFeld->setText("2018");
     u.dialoge.antworten = {false};
-    form.Speichern_unterClick();
+    form.SpeichereUnter();
     EXPECT_EQ(u.dialoge.texte(),
               QStringList{"Neuer Name: Anna\r\n[Speichern unter...] Der Ordner: /2018 existiert noch "
                           "nicht. Möchten Sie ihn anlegen?"});
@@ -186,7 +186,7 @@ TEST(Speichern, NeinZumUeberschreibenLaesstDateiUndPfad) {
     schreib(anderer, "anders\r\n");
     form.Dokument.Geaendert = true;
     u.dialoge.antworten = {anderer, false};
-    form.Speichern_unterClick();
+    form.SpeichereUnter();
     EXPECT_EQ(u.dialoge.texte().last(),
               "Die Datei: \"Anna_08_02_2017.tab\" existiert schon! Soll sie überschreiben werden ?");
     EXPECT_EQ(lies(anderer), QByteArray("anders\r\n"));
@@ -202,7 +202,7 @@ TEST(Speichern, FehlgeschlagenesSpeichernMeldetUndBehaeltAenderungen) {
     form.Dokument.Geaendert = true;
     QFile::remove(pfad);
     QDir().mkdir(pfad); // a folder where the file was: the file cannot be written
-    mitFehlerbox([&] { form.SpeichernClick(); });
+    mitFehlerbox([&] { form.Speichere(); });
     ASSERT_EQ(u.dialoge.protokoll.size(), 1);
     EXPECT_EQ(u.dialoge.protokoll[0].art, Aufforderungsart::Fehler);
     EXPECT_EQ(u.dialoge.protokoll[0].text, "Datei " + pfad + " kann nicht erstellt werden");
@@ -225,7 +225,7 @@ TEST(Benutzername, UngueltigeNamenWerdenAbgelehnt) {
         TMainForm& form = starteAlsAnna(u);
         u.dialoge.dialogaktionen = {nameEingeben(f.name)};
         if (f.gueltig) u.dialoge.antworten = {true, QVariant()}; // a template to fill in: cancelled
-        form.Namendern1Click();
+        form.FrageNachNamen();
         if (f.gueltig) {
             EXPECT_EQ(einstellung(u, "BenutzerName"), f.name);
             EXPECT_EQ(einstellung(u, "GalerieVerzeichnisName"), "Veltaro-" + f.name);
@@ -252,7 +252,7 @@ TEST(Schliessen, NeinBeimSchliessenSetztZurueckBeendenNicht) {
         TMainForm& form = starteAlsAnna(u);
         form.Dokument.Geaendert = true;
         u.dialoge.antworten = {false};
-        form.beenden1Click();
+        form.Beende();
         EXPECT_EQ(u.dialoge.texte(), QStringList{"Möchten Sie die Datei speichern?"});
         EXPECT_EQ(einstellung(u, "BenutzerName"), u"Anna");
         EXPECT_EQ(einstellung(u, "TabellenDateiName"), u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab"));
@@ -262,12 +262,12 @@ TEST(Schliessen, NeinBeimSchliessenSetztZurueckBeendenNicht) {
 TEST(Loeschen, LetzteDateiLoeschenLeertListeUndAnsicht) {
     Fensterumgebung u;
     TMainForm& form = starteAlsAnna(u);
-    form.ListBox2->setCurrentRow(0);
+    form.dateiliste->setCurrentRow(0);
     u.dialoge.antworten = {true};
-    form.DateiLoeschenClick();
+    form.LoescheDatei();
     EXPECT_EQ(u.dialoge.texte(), QStringList{"Wollen Sie \"Anna_08_02_2017.tab\" wirklich löschen?"});
     EXPECT_FALSE(QFileInfo::exists(u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab")));
-    EXPECT_EQ(form.ListBox2->count(), 0);
+    EXPECT_EQ(form.dateiliste->count(), 0);
     EXPECT_TRUE(form.Anzeigezeilen().isEmpty());
 }
 
@@ -282,7 +282,7 @@ TEST(Einstellungen, RegistryEintraegeLoeschen) {
         "Möchten Sie die Registry-Einträge löschen? \n\rWenn JA, dann wird danach das Programm beendet "
         "und \n\rSie müssen es noch mal starten.";
     u.dialoge.antworten = {false};
-    form.RegistryEintraegeloeschen1->trigger();
+    form.einstellungenLoeschen->trigger();
     EXPECT_EQ(u.dialoge.texte(), QStringList{frage});
     EXPECT_TRUE(u.einstellungen->SchluesselExistiert());
     EXPECT_TRUE(form.isVisible());
@@ -292,7 +292,7 @@ TEST(Einstellungen, RegistryEintraegeLoeschen) {
     form.Dokument.Geaendert = true;
     u.dialoge.protokoll.clear();
     u.dialoge.antworten = {true, false};
-    form.RegistryEintraegeloeschen1->trigger();
+    form.einstellungenLoeschen->trigger();
     EXPECT_EQ(u.dialoge.texte(), (QStringList{frage, "Möchten Sie die Datei speichern?"}));
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(u.einstellungen->SchluesselExistiert());
@@ -303,7 +303,7 @@ TEST(Einstellungen, LoeschenOhneAenderungenHinterlaesstKeinenSchluessel) {
     Fensterumgebung u;
     TMainForm& form = starteAlsAnna(u);
     u.dialoge.antworten = {true};
-    form.RegistryEintraegeloeschen1->trigger();
+    form.einstellungenLoeschen->trigger();
     EXPECT_FALSE(u.einstellungen->SchluesselExistiert());
 }
 
@@ -341,7 +341,7 @@ TEST(Bemerkung, FrageSpeichertUndFehlschlagLaesstFensterOffen) {
     TMainForm& form = starteAlsAnna(u);
     const QString bemerkung = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.txt");
     schreib(bemerkung, "alt");
-    form.Memo3->setPlainText("Müde\nseit März");
+    form.bemerkung->setPlainText("Müde\nseit März");
     form.Dokument.BemerkungGeaendert = true;
 
     // The remark cannot be written: the error box, the old remark file, the window stays.
@@ -398,19 +398,19 @@ TEST(Namen, UngewoehnlicherBenutzernameDurchAlleDateibefehle) {
     u.zeige();
     EXPECT_TRUE(u.dialoge.protokoll.isEmpty()) << u.dialoge.dialog().join("\n").toStdString();
     EXPECT_EQ(dateiliste(form), QStringList{"../2017/" + name + "_08_02_2017.tab"});
-    EXPECT_EQ(form.Labeltest->text(), "Zaririzu: " + name + " vom 08.02.2017");
+    EXPECT_EQ(form.titel->text(), "Zaririzu: " + name + " vom 08.02.2017");
 
-    form.SpinEdit1->setText("09");
+    form.tagFeld->setText("09");
     const QString neu = ordner + name + "_09_02_2017.tab";
     u.dialoge.antworten = {neu};
-    form.SpeichernClick();
+    form.Speichere();
     EXPECT_TRUE(QFileInfo::exists(neu));
     EXPECT_EQ(dateiliste(form),
               (QStringList{"../2017/" + name + "_08_02_2017.tab", "../2017/" + name + "_09_02_2017.tab"}));
 
-    form.ListBox2->setCurrentRow(1);
+    form.dateiliste->setCurrentRow(1);
     u.dialoge.antworten = {true};
-    form.DateiLoeschenClick();
+    form.LoescheDatei();
     EXPECT_FALSE(QFileInfo::exists(neu));
     EXPECT_TRUE(QFileInfo::exists(datei));
     EXPECT_EQ(dateiliste(form), QStringList{"../2017/" + name + "_08_02_2017.tab"});
@@ -434,7 +434,7 @@ TEST(Namen, SehrLangerNameWirdBeimSpeichernAbgelehnt) {
     // save dialog gives the long path.
     u.dialoge.dialogaktionen = {nameEingeben(name)};
     u.dialoge.antworten = {false, true, true, lang};
-    mitFehlerbox([&] { form.Namendern1Click(); });
+    mitFehlerbox([&] { form.FrageNachNamen(); });
     ASSERT_FALSE(u.dialoge.protokoll.isEmpty());
     EXPECT_EQ(u.dialoge.protokoll.last().art, Aufforderungsart::Fehler);
     EXPECT_TRUE(u.dialoge.protokoll.last().text.startsWith("Der Dateipfad ist zu lang"))

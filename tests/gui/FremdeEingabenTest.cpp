@@ -74,15 +74,15 @@ TEST_F(FremdeEingaben, NamensdialogLehntAbBevorSichEtwasAendert) {
     richteEin();
     starte();
     const QStringList dateiliste{"../2017/Anna_08_02_2017.tab"};
-    ASSERT_EQ(f->ListBox2->count(), 1);
+    ASSERT_EQ(f->dateiliste->count(), 1);
     for (const Fall& fall : faelle) {
         u.dialoge.protokoll.clear();
         u.dialoge.dialogaktionen = {nameEingeben(fall.name)};
-        f->Namendern1->trigger();
+        f->nameAendern->trigger();
         EXPECT_EQ(u.dialoge.texte(), (QStringList{"NameEingDlg", fall.meldung}));
         EXPECT_EQ(f->Benutzername, u"Anna");
         EXPECT_EQ(f->Galerieverzeichnispfad, u.pfad("Veltaro-Anna/"));
-        EXPECT_EQ(f->ListBox2->count(), 1);
+        EXPECT_EQ(f->dateiliste->count(), 1);
         EXPECT_EQ(einstellung("BenutzerName"), u"Anna");
         EXPECT_EQ(einstellung("GalerieVerzeichnisName"), u"Veltaro-Anna");
     }
@@ -118,7 +118,7 @@ TEST_F(FremdeEingaben, NameUndOrdnerAusDenEinstellungenWerdenGeprueft) {
                            "NameEingDlg"}));
     EXPECT_TRUE(f->Benutzername.isEmpty());
     EXPECT_TRUE(f->Galerieverzeichnispfad.isEmpty());
-    EXPECT_EQ(f->ListBox2->count(), 0);
+    EXPECT_EQ(f->dateiliste->count(), 0);
 }
 
 // --- Files the view cannot show ---
@@ -135,7 +135,7 @@ TEST_F(FremdeEingaben, ZuGrosseDateiWirdAbgelehntUndNichtVeraendert) {
     EXPECT_TRUE(f->Anzeigezeilen().isEmpty());
     u.dialoge.protokoll.clear();
     u.dialoge.antworten = {QString("A Rh+")};
-    mitFehlerbox([&] { f->Blutgruppeeingeben1->trigger(); });
+    mitFehlerbox([&] { f->blutgruppeEingeben->trigger(); });
     EXPECT_EQ(u.dialoge.texte(), (QStringList{"Eintrag in Datei: Anna_08_02_2017.tab",
                                               "Die Datei " + datei +
                                                   " wurde nicht geöffnet und wird deshalb nicht verändert."}));
@@ -156,7 +156,7 @@ TEST_F(FremdeEingaben, FremdeDateiWirdGemeldetUndNichtBeschrieben) {
     EXPECT_TRUE(f->Anzeigezeilen().isEmpty());
     u.dialoge.protokoll.clear();
     u.dialoge.antworten = {QString("A Rh+")};
-    mitFehlerbox([&] { f->Blutgruppeeingeben1->trigger(); });
+    mitFehlerbox([&] { f->blutgruppeEingeben->trigger(); });
     EXPECT_EQ(u.dialoge.texte().last(), "Die Datei " + datei + " wurde nicht geöffnet und wird deshalb nicht verändert.");
     EXPECT_EQ(lies(datei), fremd);
 }

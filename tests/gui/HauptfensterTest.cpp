@@ -22,29 +22,29 @@ TEST(Hauptfenster, ZustandNachDemStart) {
     umgebung.kopiereProgrammdaten();
     TMainForm& form = umgebung.starte();
 
-    EXPECT_EQ(form.Labeltest->text(), u"----");
+    EXPECT_EQ(form.titel->text(), u"----");
     EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: Keine Angabe");
-    EXPECT_EQ(form.MesswertEdit->text(), u"0,0");
-    EXPECT_EQ(form.SpinEdit1->Text(), u"1");
-    EXPECT_EQ(form.SpinEdit2->Text(), u"1");
-    EXPECT_EQ(form.SpinEdit3->Text(), u"2017");
-    EXPECT_FALSE(form.ZeileErsetzenBtn->isEnabled());
-    EXPECT_FALSE(form.ZeileLoeschenBtn->isEnabled());
-    EXPECT_TRUE(form.ZeileEinfuegenBtn->isEnabled());
-    EXPECT_FALSE(form.kopieren1->isEnabled());
-    EXPECT_TRUE(form.ListBox1->isHidden());
-    EXPECT_TRUE(form.Memo_Abkuerzungen->isHidden());
-    EXPECT_TRUE(form.RadioButton1->isChecked());
+    EXPECT_EQ(form.messwertFeld->text(), u"0,0");
+    EXPECT_EQ(form.tagFeld->Text(), u"1");
+    EXPECT_EQ(form.monatFeld->Text(), u"1");
+    EXPECT_EQ(form.jahrFeld->Text(), u"2017");
+    EXPECT_FALSE(form.zeileErsetzenKnopf->isEnabled());
+    EXPECT_FALSE(form.zeileLoeschenKnopf->isEnabled());
+    EXPECT_TRUE(form.zeileEinfuegenKnopf->isEnabled());
+    EXPECT_FALSE(form.kopieren->isEnabled());
+    EXPECT_TRUE(form.ordnerliste->isHidden());
+    EXPECT_TRUE(form.abkuerzungsliste->isHidden());
+    EXPECT_TRUE(form.zehnerschritte->isChecked());
     EXPECT_EQ(form.client->size(), QSize(1156, 662));
-    EXPECT_EQ(form.RichEdit1->geometry(), QRect(6, 89, 682, 263));
-    EXPECT_EQ(form.UpDownSchalterGroup->geometry(), QRect(3, 350, 687, 190));
-    EXPECT_EQ(form.InfoMemo->geometry(), QRect(8, 89, 406, 400));
-    EXPECT_EQ(form.BtnVerlaufsdiagrammErstellen->text(), u"  Verlaufsdiagramm erstellen");
-    EXPECT_EQ(form.RadioButton3->toolTip(), u" 1.Stelle nach dem Komma ");
-    EXPECT_EQ(form.Label2->toolTip(), u"Doppelklicken für Umschalten");
-    EXPECT_EQ(form.InfoLabel2->text(), u"         Roter Messwert = außerhalb Referenzbereich           ");
-    EXPECT_EQ(form.ListBox1->count(), 3);
-    EXPECT_EQ(form.ListBox1->item(2)->text(), u"  Nur die im Ordner ../2017");
+    EXPECT_EQ(form.ansicht->geometry(), QRect(6, 89, 682, 263));
+    EXPECT_EQ(form.eingabegruppe->geometry(), QRect(3, 350, 687, 190));
+    EXPECT_EQ(form.infotext->geometry(), QRect(8, 89, 406, 400));
+    EXPECT_EQ(form.verlaufKnopf->text(), u"  Verlaufsdiagramm erstellen");
+    EXPECT_EQ(form.zehntelschritte->toolTip(), u" 1.Stelle nach dem Komma ");
+    EXPECT_EQ(form.spaltenkopf->toolTip(), u"Doppelklicken für Umschalten");
+    EXPECT_EQ(form.legendeRot->text(), u"         Roter Messwert = außerhalb Referenzbereich           ");
+    EXPECT_EQ(form.ordnerliste->count(), 3);
+    EXPECT_EQ(form.ordnerliste->item(2)->text(), u"  Nur die im Ordner ../2017");
 }
 
 TEST(Hauptfenster, MenueMitGenauenBeschriftungen) {
@@ -60,27 +60,27 @@ TEST(Hauptfenster, MenueMitGenauenBeschriftungen) {
         for (QAction* a : m->actions()) t << a->text();
         return t;
     };
-    EXPECT_EQ(eintraege(form.Datei1),
+    EXPECT_EQ(eintraege(form.dateiMenue),
               (QStringList{"    ", "Öffnen", "Öffnen (Vorlage, zum erstellen einer neuen Datei)",
                            "Öffnen (Vorlage-Gesamt, zum Einfügen von einzelnen Untersuchungen in aktuelles Dokument)",
                            QString(13, u' '), "Speichern", "Speichern unter...", QString(8, u' '),
                            "Löschen (aktuell ausgewählte Datei)", "Werteübersicht …", QString(6, u' '), "Beenden"}));
-    EXPECT_EQ(eintraege(form.Bearbeiten1), QStringList{"kopieren"});
-    EXPECT_EQ(eintraege(form.Optionen1),
+    EXPECT_EQ(eintraege(form.bearbeitenMenue), QStringList{"kopieren"});
+    EXPECT_EQ(eintraege(form.optionenMenue),
               (QStringList{"   ", "Blutgruppe eingeben/ändern", QString(9, u' '), "Name eingeben/ändern",
                            QString(11, u' '), "Registry-Einträge löschen        "}));
-    EXPECT_EQ(eintraege(form.Hilfe1), (QStringList{"Hilfe&themen", QString(16, u' '), "&Info ..."}));
+    EXPECT_EQ(eintraege(form.hilfeMenue), (QStringList{"Hilfe&themen", QString(16, u' '), "&Info ..."}));
 }
 
 TEST(Hauptfenster, LueckeImMenueAendertNichts) {
     Fensterumgebung umgebung;
     umgebung.kopiereProgrammdaten();
     TMainForm& form = umgebung.starte();
-    const QString vorher = form.Labeltest->text();
+    const QString vorher = form.titel->text();
     const QByteArray einstellungen = testhilfen::lies(umgebung.einstellungen->dateipfad());
     const int prompts = umgebung.dialoge.protokoll.size();
     for (QAction* luecke : {form.N1, form.N2, form.N3, form.N4, form.N5, form.N6, form.N7, form.N8}) luecke->trigger();
-    EXPECT_EQ(form.Labeltest->text(), vorher);
+    EXPECT_EQ(form.titel->text(), vorher);
     EXPECT_EQ(umgebung.dialoge.protokoll.size(), prompts);
     EXPECT_EQ(testhilfen::lies(umgebung.einstellungen->dateipfad()), einstellungen);
 }

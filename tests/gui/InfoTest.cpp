@@ -72,7 +72,7 @@ struct Infofenster {
                         u8("hba1c Glykiertes Hämoglobin\tLangzeitzucker")};
         const QString tabelle = u.pfad("Veltaro-Anna/2024/Anna_05_03_2024.tab");
         schreib(tabelle, tabellendatei());
-        form->MachEs(tabelle);
+        form->LadeDokument(tabelle);
         u.warte();
         u.dialoge.protokoll.clear();
     }
@@ -102,54 +102,54 @@ template <typename Ansicht> int ersteSichtbareZeile(const Ansicht* ansicht) {
 TEST(Lexikon, WortUnterDemZeigerInDerStatusleiste) {
     Infofenster f;
     TMainForm& form = *f.form;
-    form.StatusBar1->setzeText(0, QStringLiteral("links"));
+    form.statusleiste->setzeText(0, QStringLiteral("links"));
 
     // The word is looked for by the pointer at its third character.
     auto pruefe = [&form](auto* ansicht, const char* text, const char* rechts) {
-        form.StatusBar1->setzeText(1, QStringLiteral("vorher"));
-        form.StatusBar1->setzeText(0, QStringLiteral("links"));
+        form.statusleiste->setzeText(1, QStringLiteral("vorher"));
+        form.statusleiste->setzeText(0, QStringLiteral("links"));
         const int stelle = stelleVon(ansicht->document(), u8(text), 2);
         QTextCursor cursor(ansicht->document());
         cursor.setPosition(stelle);
         ansicht->setTextCursor(cursor);
         ansicht->ensureCursorVisible();
         QTest::mouseMove(ansicht->viewport(), mitteVon(ansicht, stelle));
-        EXPECT_EQ(form.StatusBar1->text(1), u8(rechts)) << text;
+        EXPECT_EQ(form.statusleiste->text(1), u8(rechts)) << text;
         // only the document view clears the left text
-        EXPECT_EQ(form.StatusBar1->text(0),
-                  static_cast<QWidget*>(ansicht) == form.RichEdit1 ? QString() : QStringLiteral("links"))
+        EXPECT_EQ(form.statusleiste->text(0),
+                  static_cast<QWidget*>(ansicht) == form.ansicht ? QString() : QStringLiteral("links"))
             << text;
     };
     // two entries for HbA1c: the later one is shown, its tab as a blank
-    pruefe(form.RichEdit1, "HbA1c", "hba1c Glykiertes Hämoglobin Langzeitzucker");
-    pruefe(form.RichEdit1, "Ferritin", ""); // "*Ferritin" has no entry
-    pruefe(form.InfoMemo, "Ferritin und", "Ferritin Speichereisen im Blut");
-    pruefe(form.InfoMemo, "HbA1c,", ""); // the comma belongs to the word
+    pruefe(form.ansicht, "HbA1c", "hba1c Glykiertes Hämoglobin Langzeitzucker");
+    pruefe(form.ansicht, "Ferritin", ""); // "*Ferritin" has no entry
+    pruefe(form.infotext, "Ferritin und", "Ferritin Speichereisen im Blut");
+    pruefe(form.infotext, "HbA1c,", ""); // the comma belongs to the word
 
-    QTest::mouseMove(form.InfoMemo->viewport(),
-                     mitteVon(form.InfoMemo, stelleVon(form.InfoMemo->document(), "Ferritin")));
-    ASSERT_EQ(form.StatusBar1->text(1), u8("Ferritin Speichereisen im Blut"));
-    form.StatusBar1->setzeText(0, QStringLiteral("links"));
+    QTest::mouseMove(form.infotext->viewport(),
+                     mitteVon(form.infotext, stelleVon(form.infotext->document(), "Ferritin")));
+    ASSERT_EQ(form.statusleiste->text(1), u8("Ferritin Speichereisen im Blut"));
+    form.statusleiste->setzeText(0, QStringLiteral("links"));
     // Over a control that lies on the background nothing changes ...
-    QTest::mouseMove(form.InfoLabel3, QPoint(20, 5));
-    EXPECT_EQ(form.StatusBar1->text(1), u8("Ferritin Speichereisen im Blut"));
+    QTest::mouseMove(form.legendeGelb, QPoint(20, 5));
+    EXPECT_EQ(form.statusleiste->text(1), u8("Ferritin Speichereisen im Blut"));
     // ... over the bare background both texts go.
     QTest::mouseMove(form.client, QPoint(8, 300));
-    EXPECT_EQ(form.StatusBar1->text(0), QString());
-    EXPECT_EQ(form.StatusBar1->text(1), QString());
+    EXPECT_EQ(form.statusleiste->text(0), QString());
+    EXPECT_EQ(form.statusleiste->text(1), QString());
 
-    form.RichEdit1->verticalScrollBar()->setValue(0);
-    QTest::mouseMove(form.RichEdit1->viewport(), mitteVon(form.RichEdit1, 2));
-    ASSERT_FALSE(form.StatusBar1->text(1).isEmpty());
-    QTest::mouseMove(form.UpDownSchalterGroup, QPoint(500, 140)); // between the buttons
-    EXPECT_EQ(form.StatusBar1->text(1), QString());
+    form.ansicht->verticalScrollBar()->setValue(0);
+    QTest::mouseMove(form.ansicht->viewport(), mitteVon(form.ansicht, 2));
+    ASSERT_FALSE(form.statusleiste->text(1).isEmpty());
+    QTest::mouseMove(form.eingabegruppe, QPoint(500, 140)); // between the buttons
+    EXPECT_EQ(form.statusleiste->text(1), QString());
 }
 
 TEST(Infotext, InhaltOderKeineInformation) {
     Infofenster f;
     TMainForm& form = *f.form;
     // Loading the table selects its first row and shows that row's info text.
-    EXPECT_EQ(form.InfoMemo->toPlainText(),
+    EXPECT_EQ(form.infotext->toPlainText(),
               u8("HbA1c – Langzeitblutzucker\n\nZucker HbA1c, Ferritin und Eisen\n"
                  "Mehr unter https://www.example.org/laborwerte. Oder bei www.example.org"));
 
@@ -164,24 +164,24 @@ TEST(Infotext, InhaltOderKeineInformation) {
         {"Kalium", "Kalium – Elektrolyt\nwichtig für Herz und Muskeln"},
     };
     for (const auto& [name, gezeigt] : faelle) {
-        form.InfoMemo->clear();
+        form.infotext->clear();
         form.ZeigeInfotext(u8(name));
-        EXPECT_EQ(form.InfoMemo->toPlainText(), u8(gezeigt)) << name;
+        EXPECT_EQ(form.infotext->toPlainText(), u8(gezeigt)) << name;
     }
     // The rich text keeps its italics.
-    QTextCursor cursor(form.InfoMemo->document());
-    cursor.setPosition(stelleVon(form.InfoMemo->document(), "wichtig", 1));
+    QTextCursor cursor(form.infotext->document());
+    cursor.setPosition(stelleVon(form.infotext->document(), "wichtig", 1));
     EXPECT_TRUE(cursor.charFormat().fontItalic());
-    cursor.setPosition(stelleVon(form.InfoMemo->document(), "Herz", 1));
+    cursor.setPosition(stelleVon(form.infotext->document(), "Herz", 1));
     EXPECT_FALSE(cursor.charFormat().fontItalic());
 }
 
 TEST(Infotext, LinksklickOeffnetGenauDieWebadresse) {
     Infofenster f;
     TMainForm& form = *f.form;
-    const QTextDocument* dok = form.InfoMemo->document();
+    const QTextDocument* dok = form.infotext->document();
     auto klick = [&](Qt::MouseButton knopf, int stelle) {
-        QTest::mouseClick(form.InfoMemo->viewport(), knopf, {}, mitteVon(form.InfoMemo, stelle));
+        QTest::mouseClick(form.infotext->viewport(), knopf, {}, mitteVon(form.infotext, stelle));
     };
 
     klick(Qt::LeftButton, stelleVon(dok, "example.org/laborwerte", 3));
@@ -200,31 +200,31 @@ TEST(Infotext, LinksklickOeffnetGenauDieWebadresse) {
 TEST(Abkuerzungen, KnopfSchaltetZwischenInfoUndListe) {
     Infofenster f;
     TMainForm& form = *f.form;
-    form.Memo_Abkuerzungen->setGeometry(0, 0, 10, 10);
+    form.abkuerzungsliste->setGeometry(0, 0, 10, 10);
 
-    QTest::mouseClick(form.AbkuerzungenZeigenButton, Qt::LeftButton);
-    EXPECT_EQ(form.AbkuerzungenZeigenButton->text(), u8("Infos anzeigen"));
-    EXPECT_TRUE(form.Memo_Abkuerzungen->isVisible());
-    EXPECT_EQ(form.Memo_Abkuerzungen->geometry(), form.InfoMemo->geometry());
+    QTest::mouseClick(form.abkuerzungenKnopf, Qt::LeftButton);
+    EXPECT_EQ(form.abkuerzungenKnopf->text(), u8("Infos anzeigen"));
+    EXPECT_TRUE(form.abkuerzungsliste->isVisible());
+    EXPECT_EQ(form.abkuerzungsliste->geometry(), form.infotext->geometry());
     // the list lies on top of the info view
-    const QWidget* oben = form.PanelInfobereich->childAt(form.InfoMemo->geometry().center());
-    EXPECT_TRUE(oben && form.Memo_Abkuerzungen->isAncestorOf(oben));
+    const QWidget* oben = form.infobereich->childAt(form.infotext->geometry().center());
+    EXPECT_TRUE(oben && form.abkuerzungsliste->isAncestorOf(oben));
 
-    QTest::mouseClick(form.AbkuerzungenZeigenButton, Qt::LeftButton);
-    EXPECT_EQ(form.AbkuerzungenZeigenButton->text(), u8("Abkürzungen-Synonyme anzeigen"));
-    EXPECT_FALSE(form.Memo_Abkuerzungen->isVisible());
-    EXPECT_TRUE(form.InfoMemo->isVisible());
+    QTest::mouseClick(form.abkuerzungenKnopf, Qt::LeftButton);
+    EXPECT_EQ(form.abkuerzungenKnopf->text(), u8("Abkürzungen-Synonyme anzeigen"));
+    EXPECT_FALSE(form.abkuerzungsliste->isVisible());
+    EXPECT_TRUE(form.infotext->isVisible());
 }
 
 TEST(Abkuerzungen, DoppelklickFindetDieZeile) {
     Infofenster f;
     TMainForm& form = *f.form;
-    form.Memo_Abkuerzungen->setPlainText(u8("Abkürzung\tSynonyme\tUntersuchung\n"
+    form.abkuerzungsliste->setPlainText(u8("Abkürzung\tSynonyme\tUntersuchung\n"
                                             "ALAT\tAlanin-Aminotransferase\tgpt\n"
                                             "25-OH-D\tVitamin D\n"
                                             "  Ferritin  \n"
                                             "Tn\tTroponin T\tTroponin"));
-    QTest::mouseClick(form.AbkuerzungenZeigenButton, Qt::LeftButton);
+    QTest::mouseClick(form.abkuerzungenKnopf, Qt::LeftButton);
 
     struct Fall {
         int listenzeile;
@@ -240,27 +240,27 @@ TEST(Abkuerzungen, DoppelklickFindetDieZeile) {
     };
     for (const Fall& fall : faelle) {
         f.u.dialoge.protokoll.clear();
-        form.RichEdit1->moveCursor(QTextCursor::Start);
-        form.RichEdit1->verticalScrollBar()->setValue(0);
+        form.ansicht->moveCursor(QTextCursor::Start);
+        form.ansicht->verticalScrollBar()->setValue(0);
         const QTextBlock listenzeile =
-            form.Memo_Abkuerzungen->document()->findBlockByNumber(fall.listenzeile);
+            form.abkuerzungsliste->document()->findBlockByNumber(fall.listenzeile);
         // As the window system delivers it: a click, then the double-click and its release.
-        const QPoint punkt = mitteVon(form.Memo_Abkuerzungen, listenzeile.position() + 1);
-        QTest::mouseClick(form.Memo_Abkuerzungen->viewport(), Qt::LeftButton, {}, punkt);
-        QTest::mouseDClick(form.Memo_Abkuerzungen->viewport(), Qt::LeftButton, {}, punkt);
-        QTest::mouseRelease(form.Memo_Abkuerzungen->viewport(), Qt::LeftButton, {}, punkt);
+        const QPoint punkt = mitteVon(form.abkuerzungsliste, listenzeile.position() + 1);
+        QTest::mouseClick(form.abkuerzungsliste->viewport(), Qt::LeftButton, {}, punkt);
+        QTest::mouseDClick(form.abkuerzungsliste->viewport(), Qt::LeftButton, {}, punkt);
+        QTest::mouseRelease(form.abkuerzungsliste->viewport(), Qt::LeftButton, {}, punkt);
         f.u.warte();
         if (fall.zeile < 0) {
             EXPECT_EQ(f.u.dialoge.dialog(), QStringList{QStringLiteral("Information|Information|") +
                                                         u8(fall.meldung) + QStringLiteral("|OK")});
-            EXPECT_EQ(form.RichEdit1->textCursor().position(), 0);
+            EXPECT_EQ(form.ansicht->textCursor().position(), 0);
             continue;
         }
         EXPECT_TRUE(f.u.dialoge.protokoll.isEmpty()) << fall.listenzeile;
-        const QTextCursor cursor = form.RichEdit1->textCursor();
-        EXPECT_EQ(form.RichEdit1->document()->findBlock(cursor.selectionStart()).blockNumber(), fall.zeile)
+        const QTextCursor cursor = form.ansicht->textCursor();
+        EXPECT_EQ(form.ansicht->document()->findBlock(cursor.selectionStart()).blockNumber(), fall.zeile)
             << fall.listenzeile;
-        EXPECT_EQ(ersteSichtbareZeile(form.RichEdit1), fall.zeile) << fall.listenzeile;
+        EXPECT_EQ(ersteSichtbareZeile(form.ansicht), fall.zeile) << fall.listenzeile;
     }
 }
 
@@ -269,10 +269,10 @@ TEST(Statusleiste, HinweisJeNachSeiteDesZeigers) {
     TMainForm& form = *f.form;
     const int rand = form.geometry().left() - form.frameGeometry().left();
     auto betrete = [&](int abstand) {
-        QTest::mouseMove(form.RichEdit1->viewport(), QPoint(50, 50));
-        const int x = abstand - rand - form.Label2->mapTo(&form, QPoint(0, 0)).x();
-        QTest::mouseMove(form.Label2, QPoint(x, 8));
-        return form.StatusBar1->toolTip();
+        QTest::mouseMove(form.ansicht->viewport(), QPoint(50, 50));
+        const int x = abstand - rand - form.spaltenkopf->mapTo(&form, QPoint(0, 0)).x();
+        QTest::mouseMove(form.spaltenkopf, QPoint(x, 8));
+        return form.statusleiste->toolTip();
     };
     EXPECT_EQ(betrete(100), u8("Linke Seite: Synonym der Abkürzung an Mausposition "));
     EXPECT_EQ(betrete(600), u8(" Rechte Seite: Übersetzung zu Abkürzung an Mausposition"));
@@ -285,8 +285,8 @@ TEST(Statusleiste, LangerLexikontextNutztDieGanzeBreite) {
     Infofenster f;
     TMainForm& form = *f.form;
     const QString lang = QStringLiteral("Ferritin Speichereisen im Blut ").repeated(8);
-    form.StatusBar1->setzeText(1, lang);
-    const QImage bild = form.StatusBar1->grab().toImage();
+    form.statusleiste->setzeText(1, lang);
+    const QImage bild = form.statusleiste->grab().toImage();
     // Dark text pixels right of the designed panel width (2 + 500 pixels).
     int dunkel = 0;
     for (int x = 560; x < bild.width(); ++x)

@@ -85,21 +85,21 @@ TEST_F(Optionen, VorlageOeffnenSetztHeuteUndTitel) {
         starte();
         const QString vorlage = u.pfad("Vorlagen/Beispiele/Vorlage_Elektrolyte.tab");
         u.dialoge.antworten = {vorlage};
-        f->Oeffnen_Vorlage->trigger();
+        f->oeffnenVorlage->trigger();
 
         EXPECT_EQ(u.dialoge.dialog(), QStringList{"Öffnen|Öffnen|" + u.ordner() +
                                                   "Vorlagen/Beispiele/*.tab|Tabellendateien (*.tab)|*.TAB"});
-        EXPECT_EQ(f->SpinEdit1->Text() + "." + f->SpinEdit2->Text() + "." + f->SpinEdit3->Text(),
+        EXPECT_EQ(f->tagFeld->Text() + "." + f->monatFeld->Text() + "." + f->jahrFeld->Text(),
                   fall.tag + "." + fall.monat + "." + fall.jahr);
-        EXPECT_EQ(f->Labeltest->text(), u"Zaririzu: Anna - Datei wird neu erstellt!");
+        EXPECT_EQ(f->titel->text(), u"Zaririzu: Anna - Datei wird neu erstellt!");
         ASSERT_EQ(f->Anzeigezeilen().size(), 6);
         EXPECT_EQ(f->Anzeigezeilen()[1], "Kalium\t=\t0\tmmol/l\tRef.=  3,5 - 5,1" + kBlanks);
-        EXPECT_EQ(f->UntersuchungEdit->text(), u"Natrium");
+        EXPECT_EQ(f->untersuchungFeld->text(), u"Natrium");
         EXPECT_EQ(f->Dokument.Dateipfad, vorlage);
         EXPECT_TRUE(f->Dokument.Geaendert);
         EXPECT_FALSE(f->AlsVorlage);
-        EXPECT_EQ(f->ListBox2->currentItem(), nullptr);
-        EXPECT_EQ(f->ListBox2->count(), 1);
+        EXPECT_EQ(f->dateiliste->currentItem(), nullptr);
+        EXPECT_EQ(f->dateiliste->count(), 1);
         // Opening a template is not remembered as the last file.
         EXPECT_EQ(einstellung(u, "TabellenDateiName"), datei);
         u.fenster.reset();
@@ -108,15 +108,15 @@ TEST_F(Optionen, VorlageOeffnenSetztHeuteUndTitel) {
 
 TEST_F(Optionen, AbgebrochenesVorlageOeffnenLaesstAllesWieEsWar) {
     starte();
-    f->UntersuchungEdit->setText("Natrium");
+    f->untersuchungFeld->setText("Natrium");
     const QStringList zeilen = f->Anzeigezeilen();
     u.dialoge.antworten = {QVariant()};
-    f->Oeffnen_Vorlage->trigger();
+    f->oeffnenVorlage->trigger();
     EXPECT_EQ(u.dialoge.protokoll.size(), 1);
     EXPECT_EQ(f->Anzeigezeilen(), zeilen);
-    EXPECT_EQ(f->SpinEdit1->Text() + f->SpinEdit2->Text() + f->SpinEdit3->Text(), u"08022017");
-    EXPECT_EQ(f->Labeltest->text(), u"Zaririzu: Anna vom 08.02.2017");
-    EXPECT_EQ(f->UntersuchungEdit->text(), u"Natrium");
+    EXPECT_EQ(f->tagFeld->Text() + f->monatFeld->Text() + f->jahrFeld->Text(), u"08022017");
+    EXPECT_EQ(f->titel->text(), u"Zaririzu: Anna vom 08.02.2017");
+    EXPECT_EQ(f->untersuchungFeld->text(), u"Natrium");
     EXPECT_EQ(f->Dokument.Dateipfad, datei);
     EXPECT_FALSE(f->Dokument.Geaendert);
     EXPECT_FALSE(f->AlsVorlage);
@@ -124,14 +124,14 @@ TEST_F(Optionen, AbgebrochenesVorlageOeffnenLaesstAllesWieEsWar) {
 
 TEST_F(Optionen, VorlageBietetUngespeicherteZeilenZumSpeichernAn) {
     starte();
-    f->RichEdit1->setPlainText("Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
+    f->ansicht->setPlainText("Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
     f->Dokument.Geaendert = true;
     u.dialoge.antworten = {true, u.pfad("Vorlagen/Beispiele/Vorlage_Elektrolyte.tab")};
-    f->Oeffnen_Vorlage->trigger();
+    f->oeffnenVorlage->trigger();
     EXPECT_EQ(u.dialoge.texte(),
               (QStringList{"Möchten Sie die Datei speichern?", u.ordner() + "Vorlagen/Beispiele/*.tab"}));
     EXPECT_EQ(inhalt(datei), bytes(kKopf + " \r\nKalium  Wert=5,9  Einheit=mmol/l  Ref.=  3,5 - 5,1\r\n"));
-    EXPECT_EQ(f->Labeltest->text(), u"Zaririzu: Anna - Datei wird neu erstellt!");
+    EXPECT_EQ(f->titel->text(), u"Zaririzu: Anna - Datei wird neu erstellt!");
 }
 
 // The import dialog as the user drives it: `aktion` runs while it is shown.
@@ -181,7 +181,7 @@ TEST_F(Optionen, GesamtvorlageZeilenOhneAuswahlObenZweimalEinfuegen) {
         QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());
     })};
-    f->Oeffnen_Gesamtvorlage->trigger();
+    f->oeffnenGesamtvorlage->trigger();
 
     EXPECT_EQ(u.dialoge.dialog(), (QStringList{"Öffnen|Öffnen|" + u.ordner() +
                                                    "Vorlagen/Beispiele/*.txt|Tabellendateien (*.txt)|*.TXT",
@@ -207,7 +207,7 @@ TEST_F(Optionen, GesamtvorlageZeilenOhneAuswahlObenZweimalEinfuegen) {
     u.dialoge.protokoll.clear();
     u.dialoge.antworten = {u.pfad("Vorlagen/Beispiele/fehlt.txt")};
     u.dialoge.dialogaktionen = {imDialog([](TEinfuegenform& d) { EXPECT_EQ(d.ListBox1->count(), 4); })};
-    f->Oeffnen_Gesamtvorlage->trigger();
+    f->oeffnenGesamtvorlage->trigger();
     EXPECT_EQ(u.dialoge.protokoll.size(), 2);
 }
 
@@ -221,7 +221,7 @@ TEST_F(Optionen, GesamtvorlageFuegtOberhalbDerGewaehltenZeileEin) {
         klicke(d, 1);
         d.BitBtn1->click();
     })};
-    f->Oeffnen_Gesamtvorlage->trigger();
+    f->oeffnenGesamtvorlage->trigger();
     const QStringList zeilen = f->Anzeigezeilen();
     ASSERT_EQ(zeilen.size(), 3);
     EXPECT_TRUE(zeilen[0].startsWith("Kalium\t=\t4,1"));
@@ -258,7 +258,7 @@ TEST_F(Optionen, BlutgruppeWirdInDieDateiGeschrieben) {
     for (const Fall& fall : faelle) {
         starte(fall.kopf);
         u.dialoge.antworten = {fall.antwort};
-        f->Blutgruppeeingeben1->trigger();
+        f->blutgruppeEingeben->trigger();
         EXPECT_EQ(u.dialoge.dialog(),
                   QStringList{"Eingabe|Blutgruppe von: Anna|Eintrag in Datei: Anna_08_02_2017.tab|"
                               "OK,Abbrechen"});
@@ -272,15 +272,15 @@ TEST_F(Optionen, BlutgruppeWirdInDieDateiGeschrieben) {
 
 TEST_F(Optionen, BlutgruppeBehaeltUngespeicherteZeilen) {
     starte();
-    f->RichEdit1->setPlainText("Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
+    f->ansicht->setPlainText("Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
     f->Dokument.Geaendert = true;
     u.dialoge.antworten = {QString("B Rh+")};
-    f->Blutgruppeeingeben1->trigger();
+    f->blutgruppeEingeben->trigger();
     EXPECT_EQ(f->Anzeigezeilen(), QStringList{"Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1"});
     EXPECT_EQ(f->BlutgruppenLabel->text(), u"Blutgruppe: B Rh+");
     EXPECT_EQ(inhalt(datei), bytes(kKopf + kZeilen + "Blutgruppe=B Rh+\r\n"));
     // Saving the rows later keeps the new blood group.
-    f->SpeichernClick();
+    f->Speichere();
     EXPECT_EQ(
         inhalt(datei),
         bytes(kKopf + "Blutgruppe=B Rh+\r\n \r\nKalium  Wert=5,9  Einheit=mmol/l  Ref.=  3,5 - 5,1\r\n"));
@@ -291,15 +291,15 @@ TEST_F(Optionen, BlutgruppeEinerVorlageKommtInDieNeueDatei) {
     const QString vorlage = u.pfad("Vorlagen/Beispiele/Vorlage_Elektrolyte.tab");
     const QByteArray vorlagenbytes = lies(vorlage);
     u.dialoge.antworten = {vorlage, QString("A Rh+")};
-    f->Oeffnen_Vorlage->trigger();
-    f->Blutgruppeeingeben1->trigger();
+    f->oeffnenVorlage->trigger();
+    f->blutgruppeEingeben->trigger();
     EXPECT_EQ(f->BlutgruppenLabel->text(), u"Blutgruppe: A Rh+");
     // The shipped template stays as it is.
     EXPECT_EQ(inhalt(vorlage), bytes(vorlagenbytes));
 
     const QString neu = u.pfad("Veltaro-Anna/2026/Anna_12_12_2026.tab");
     u.dialoge.antworten = {true, true, neu};
-    f->SpeichernClick();
+    f->Speichere();
     EXPECT_TRUE(inhalt(neu).startsWith(
         "[Personendaten]\r\nBenutzerName=Anna\r\nBlutgruppe=A Rh+\r\n \r\nNatrium  Wert=0"))
         << inhalt(neu).toStdString();
@@ -309,7 +309,7 @@ TEST_F(Optionen, BlutgruppeInNichtSchreibbareDateiZeigtDenFehler) {
     starte();
     dateien::setzeSchreibsperre([this](const QString& pfad) { return pfad == datei; });
     u.dialoge.antworten = {QString("A Rh+")};
-    mitFehlerbox([&] { f->Blutgruppeeingeben1Click(); });
+    mitFehlerbox([&] { f->FrageNachBlutgruppe(); });
     dateien::setzeSchreibsperre({});
     EXPECT_EQ(u.dialoge.dialog(),
               (QStringList{"Eingabe|Blutgruppe von: Anna|Eintrag in Datei: Anna_08_02_2017.tab|OK,Abbrechen",
@@ -325,7 +325,7 @@ TEST_F(Optionen, BlutgruppeInUnlesbareDateiWirdAbgelehnt) {
     starte();
     ASSERT_TRUE(f->Anzeigezeilen().isEmpty());
     u.dialoge.antworten = {QString("A Rh+")};
-    mitFehlerbox([&] { f->Blutgruppeeingeben1->trigger(); });
+    mitFehlerbox([&] { f->blutgruppeEingeben->trigger(); });
     dateien::setzeLesesperre({});
     EXPECT_EQ(u.dialoge.dialog(),
               (QStringList{"Eingabe|Blutgruppe von: Anna|Eintrag in Datei: Anna_08_02_2017.tab|OK,Abbrechen",
@@ -350,7 +350,7 @@ void imEinstellDlg(Fensterumgebung& u, const std::function<void(TEinstellDlg&)>&
         EXPECT_FALSE(dlg.isVisible());
         return dlg.result();
     });
-    u.form().Einstellungen1->trigger();
+    u.form().einstellungenOeffnen->trigger();
 }
 
 QColor textfarbe(const QWidget* w) {
@@ -385,17 +385,17 @@ TEST_F(Optionen, FarbknoepfeWirkenSofortUndWerdenGespeichert) {
          "-2147483633",
          dlg.Label1,
          Qt::black,
-         {f->client, f->Panel1, f->PanelInfobereich},
+         {f->client, f->dokumentbereich, f->infobereich},
          grau,
-         {f->ListBox1, f->ListBox2}},
+         {f->ordnerliste, f->dateiliste}},
         {dlg.Button1,
          "FormFarbe",
          "255",
          dlg.Label1,
          QColor(255, 0, 0),
-         {f->client, f->Panel1, f->PanelInfobereich},
+         {f->client, f->dokumentbereich, f->infobereich},
          QColor(255, 0, 0),
-         {f->ListBox2}},
+         {f->dateiliste}},
         {dlg.Button4,
          "VerlaufFarbe",
          "-2147483633",
@@ -542,19 +542,19 @@ TEST_F(Optionen, DruckAufDenHintergrundGibtDerAnsichtDenFokus) {
         bool ansichtFokus;
     };
     const Fall faelle[] = {
-        {f->Panel1, {2, 2}, true},
-        {f->InfoLabel2, {5, 5}, true},
-        {f->Label2, {5, 5}, true},
+        {f->dokumentbereich, {2, 2}, true},
+        {f->legendeRot, {5, 5}, true},
+        {f->spaltenkopf, {5, 5}, true},
         {f->client, {2, 636}, true},
         // A label that is not part of the background is no handle.
         {f->BlutgruppenLabel, {2, 2}, false},
-        {f->BemerkungLabel, {2, 2}, false},
+        {f->bemerkungskopf, {2, 2}, false},
     };
     for (const Fall& fall : faelle) {
-        f->Memo3->setFocus();
+        f->bemerkung->setFocus();
         QTest::mousePress(fall.bereich, Qt::LeftButton, {}, fall.stelle);
         QTest::mouseRelease(fall.bereich, Qt::LeftButton, {}, fall.stelle);
-        EXPECT_EQ(f->focusWidget() == f->RichEdit1, fall.ansichtFokus)
+        EXPECT_EQ(f->focusWidget() == f->ansicht, fall.ansichtFokus)
             << fall.bereich->objectName().toStdString();
     }
 }

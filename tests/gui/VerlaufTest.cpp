@@ -102,7 +102,7 @@ TEST(Verlauf, BeispielnutzerZeichnetHaemoglobin) {
         klicke(d.ListBox2, "Hämoglobin");
         ok(d);
     })};
-    QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
+    QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
 
     // Left: the tests at least once outside their range; the selected row's test is preselected.
     EXPECT_EQ(bild.links, (QStringList{"*Ferritin",
@@ -186,7 +186,7 @@ TEST(Verlauf, OhneWerteSagtDerDialogBescheid) {
 
     Dialogbild bild;
     u.dialoge.dialogaktionen = {imDialog(bild, ok)};
-    QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
+    QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
 
     EXPECT_TRUE(bild.links.isEmpty());
     EXPECT_TRUE(bild.rechts.isEmpty());
@@ -212,7 +212,7 @@ TEST(Verlauf, NichtZeichenbareWerteMeldenUndSchreibenNichts) {
         klicke(d.ListBox1, "U-Blut");
         ok(d);
     })};
-    QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
+    QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
 
     EXPECT_EQ(u.dialoge.dialog(),
               (QStringList{"Information|Information|(11) Falsche Eingabe beim Messwert: hoch|OK",
@@ -242,7 +242,7 @@ TEST(Verlauf, NurDieWerteDerGewaehltenUntersuchung) {
         gewaehlt = d.Memo1;
         ok(d);
     })};
-    QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
+    QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
 
     EXPECT_EQ(gewaehlt.size(), 2);
     ASSERT_EQ(u.dialoge.geoeffnet.size(), 1);
@@ -278,7 +278,7 @@ TEST(Verlauf, DiagrammGehoertDerPersonDerOffenenDatei) {
         klicke(d.ListBox2, "Kalium");
         ok(d);
     })};
-    QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
+    QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
 
     const QString seite = u.pfad(kBrowserordner + "Beispiel-2017/Beispiel.html");
     EXPECT_EQ(u.dialoge.geoeffnet, QStringList{seite});
@@ -309,7 +309,7 @@ TEST(Verlauf, AuswahlLinksUndZweiterKlick) {
         ok(d);
         ok(d);
     })};
-    QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
+    QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
 
     EXPECT_EQ(gewaehlt.size(), 7); // seven examinations have Gamma-GT
     const QString seite = ordner + "Beispiel.html";
@@ -336,7 +336,7 @@ TEST(Verlauf, MehrereUntersuchungenAufEinerSeite) {
         klicke(d.ListBox2, "Eisen");
         ok(d);
     })};
-    QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
+    QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
 
     EXPECT_EQ(auswahl, (QStringList{"*Ferritin", "Eisen", "Hämoglobin"}));
     EXPECT_EQ(gewaehlt.size(), 5 + 2 + 8);
@@ -379,19 +379,19 @@ TEST(Verlauf, SpeicherfrageVorDemKatalog) {
         u.einstellungen->Schreib_String_in_Registry("TabellenDateiName", offen);
         TMainForm& form = u.starte();
         u.zeige();
-        ASSERT_EQ(eintraege(form.ListBox2), QStringList{"../2017/Anna_08_02_2017.tab"});
+        ASSERT_EQ(eintraege(form.dateiliste), QStringList{"../2017/Anna_08_02_2017.tab"});
         u.dialoge.protokoll.clear();
         form.Dokument.Geaendert = true;
         u.dialoge.antworten = {fall.ja};
         Dialogbild bild;
         u.dialoge.dialogaktionen = {imDialog(bild, [](TVerlaufForm&) {})};
-        QTest::mouseClick(form.BtnVerlaufsdiagrammErstellen, Qt::LeftButton);
+        QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
 
         ASSERT_FALSE(u.dialoge.dialog().isEmpty());
         EXPECT_EQ(u.dialoge.dialog().first(),
                   "Bestätigung|Bestätigung|Möchten Sie die Datei speichern?|&Ja,&Nein");
         EXPECT_EQ(u.dialoge.dialog().last(), "Dialog|Verlaufsdiagramm|VerlaufForm|");
-        EXPECT_EQ(eintraege(form.ListBox2), fall.dateiliste);
+        EXPECT_EQ(eintraege(form.dateiliste), fall.dateiliste);
         EXPECT_EQ(bild.rechts.contains("Kalium"), fall.kaliumImKatalog);
         EXPECT_EQ(bild.links, QStringList{"Glucose"});
         EXPECT_EQ(lies(offen), inhalt);

@@ -187,12 +187,12 @@ class OeffnenPerDoppelklick : public Werteuebersicht, public ::testing::WithPara
 TEST_P(OeffnenPerDoppelklick, ErstDieSpeicherfrageDannDieUntersuchung) {
     // Anna deletes a row of the open examination and does not save.
     form->activateWindow();
-    const QTextBlock block = form->RichEdit1->document()->findBlockByNumber(0);
+    const QTextBlock block = form->ansicht->document()->findBlockByNumber(0);
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + 2);
-    QTest::mouseClick(form->RichEdit1->viewport(), Qt::LeftButton, {}, form->RichEdit1->cursorRect(cursor).center());
+    QTest::mouseClick(form->ansicht->viewport(), Qt::LeftButton, {}, form->ansicht->cursorRect(cursor).center());
     Fensterumgebung::warte();
-    QTest::mouseClick(form->ZeileLoeschenBtn, Qt::LeftButton);
+    QTest::mouseClick(form->zeileLoeschenKnopf, Qt::LeftButton);
     ASSERT_TRUE(form->Dokument.Geaendert);
     u.dialoge.protokoll.clear();
 
@@ -201,7 +201,7 @@ TEST_P(OeffnenPerDoppelklick, ErstDieSpeicherfrageDannDieUntersuchung) {
 
     EXPECT_EQ(u.dialoge.dialog(), QStringList{u"Bestätigung|Bestätigung|Möchten Sie die Datei speichern?|&Ja,&Nein"_qs});
     EXPECT_EQ(form->Dokument.Dateipfad, u.pfad(k2017));
-    EXPECT_EQ(form->Labeltest->text(), u"Zaririzu: Anna vom 08.02.2017");
+    EXPECT_EQ(form->titel->text(), u"Zaririzu: Anna vom 08.02.2017");
     EXPECT_FALSE(form->Dokument.Geaendert);
     const QByteArray gespeichert = lies(u.pfad(k2017b));
     EXPECT_EQ(gespeichert.contains("Glucose  Wert=95"), !GetParam().speichern);
@@ -223,10 +223,10 @@ TEST_F(Werteuebersicht, DoppelklickAufDatumskopfOeffnetAuchAusAnderemOrdner) {
     EXPECT_EQ(u.dialoge.dialog(), QStringList{});
     EXPECT_EQ(fenster->tabelle->horizontalHeader()->sortIndicatorSection(), -1);
     EXPECT_EQ(form->Dokument.Dateipfad, u.pfad(k2016));
-    EXPECT_EQ(form->Labeltest->text(), u"Zaririzu: Anna vom 01.02.2016");
+    EXPECT_EQ(form->titel->text(), u"Zaririzu: Anna vom 01.02.2016");
     // The file list now shows the 2016 folder, with the file marked.
-    ASSERT_NE(form->ListBox2->currentItem(), nullptr);
-    EXPECT_EQ(form->ListBox2->currentItem()->text(), u"../2016/Anna_01_02_2016.tab");
+    ASSERT_NE(form->dateiliste->currentItem(), nullptr);
+    EXPECT_EQ(form->dateiliste->currentItem()->text(), u"../2016/Anna_01_02_2016.tab");
 }
 
 TEST_F(Werteuebersicht, KnopfZeichnetDenVerlaufDerGewaehltenUntersuchung) {

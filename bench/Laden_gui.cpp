@@ -49,7 +49,7 @@ QString schreibeTabelle(const QTemporaryDir& ordner, int zeilen, int namenslaeng
     return pfad;
 }
 
-void MachEsLaden(benchmark::State& state) {
+void DokumentLaden(benchmark::State& state) {
     QTemporaryDir ordner;
     const QString pfad = schreibeTabelle(ordner, int(state.range(0)), int(state.range(1)));
 
@@ -64,16 +64,16 @@ void MachEsLaden(benchmark::State& state) {
     auto fenster = ErstelleFenster(umgebung);
     fenster->MainForm->show();
     for (auto _ : state) {
-        fenster->MainForm->MachEs(pfad);
+        fenster->MainForm->LadeDokument(pfad);
         // Until the window has painted the view once more: a load that left its work to
         // the paint would freeze the window there.
-        fenster->MainForm->RichEdit1->viewport()->repaint();
+        fenster->MainForm->ansicht->viewport()->repaint();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(fenster->MainForm->AusgewaehlterText);
     }
-    state.counters["Zeilen"] = double(fenster->MainForm->RichEdit1->document()->blockCount());
+    state.counters["Zeilen"] = double(fenster->MainForm->ansicht->document()->blockCount());
 }
-BENCHMARK(MachEsLaden)
+BENCHMARK(DokumentLaden)
     ->ArgNames({"zeilen", "namenslaenge"})
     ->Args({500, 5})
     ->Args({100000, 5})
