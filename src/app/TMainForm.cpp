@@ -27,21 +27,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-namespace {
-
-// Shows each message of the range evaluation at once, as an information box.
-class BoxMelder : public AuswertungsMelder {
-public:
-    explicit BoxMelder(TDialoge* dialoge) : dialoge_(dialoge) {}
-    void meldung(const QString& text) override {
-        if (dialoge_) dialoge_->information(text);
-    }
-
-private:
-    TDialoge* dialoge_;
-};
-
-} // namespace
 
 // --- Settings ---
 
@@ -135,40 +120,21 @@ void TMainForm::waehleZeileAus(int zeile, bool ganzeLaenge) {
 }
 
 void TMainForm::LadeDokument(const QString& Dateipfad) {
-    BoxMelder melder(umgebung_.dialoge);
-
-    Dokument = LiesTabellenDatei(Dateipfad, AlsVorlage, Dokument);
+    const Dokumentansicht inhalt = sitzung.lade(Dateipfad, AlsVorlage);
+    const TTabellenDokument& dokument = sitzung.dokument();
     BemerkungWirdGeladen = true;
     bemerkung->clear();
-    bemerkung->setPlainText(Dokument.Bemerkung);
+    bemerkung->setPlainText(dokument.Bemerkung);
     BemerkungWirdGeladen = false;
-    if (!Dokument.BenutzerName.isEmpty()) {
-        // A name from a file goes through the same check as a typed one before it is kept.
-        if (const auto fehler = BenutzernameFehler(Dokument.BenutzerName)) {
-            if (umgebung_.dialoge)
-                umgebung_.dialoge->nachricht(*fehler + QStringLiteral("\r\nDer Name steht in der Datei ") + Dateipfad +
-                                             QStringLiteral(" und wird nicht übernommen; es bleibt der Name \"") +
-                                             Lies_String_aus_Registry(QStringLiteral("BenutzerName")) +
-                                             QStringLiteral("\"."));
-        } else {
-            Schreib_String_in_Registry(QStringLiteral("BenutzerName"), Dokument.BenutzerName);
-        }
-    }
 
-    BlutgruppenLabel->setText(Dokument.Blutgruppe.isEmpty() ? QStringLiteral("Blutgruppe: Keine Angabe")
-                                                             : QStringLiteral("Blutgruppe: ") + Dokument.Blutgruppe);
+    BlutgruppenLabel->setText(dokument.Blutgruppe.isEmpty() ? QStringLiteral("Blutgruppe: Keine Angabe")
+                                                             : QStringLiteral("Blutgruppe: ") + dokument.Blutgruppe);
     BlutgruppenLabel->adjustSize();
     const DateinameDatum datum = DatumAusDateiname(Dateipfad);
-    if (!AlsVorlage) SetzeTitel(Dokument.BenutzerName + QStringLiteral(" vom ") + datum.Anzeige);
+    if (!AlsVorlage) SetzeTitel(dokument.BenutzerName + QStringLiteral(" vom ") + datum.Anzeige);
 
     ansicht->clear();
-    if (!Dokument.Gelesen) {
-        if (umgebung_.dialoge) umgebung_.dialoge->warnung(LesefehlerMeldung(Dokument));
-        return;
-    }
-    if (Dokument.AlsUtf8Gelesen && umgebung_.dialoge) umgebung_.dialoge->information(Utf8Hinweis(Dateipfad));
-    const Dokumentansicht inhalt = AnsichtBeimLaden(Dokument.Zeilen, &melder);
-    Auswertungsfehler = inhalt.auswertungsfehler;
+    if (!dokument.Gelesen) return;
     zeigeAnsicht(inhalt);
 
     if (!AlsVorlage) {
@@ -201,13 +167,6 @@ void TMainForm::LadeDokument(const QString& Dateipfad) {
     QTextCursor cursor = ansicht->textCursor();
     cursor.setPosition(0);
     ansicht->setTextCursor(cursor);
-}
-
-void TMainForm::MarkiereAnsichtNeu() {
-    BoxMelder melder(umgebung_.dialoge);
-    const Dokumentansicht inhalt = AnsichtNachBearbeitung(Anzeigezeilen(), &melder);
-    Auswertungsfehler = inhalt.auswertungsfehler;
-    zeigeAnsicht(inhalt);
 }
 
 // --- Owner drawing ---

@@ -5,6 +5,7 @@
 #include "document/Ansicht.h"
 #include "document/TabellenDokument.h"
 #include "platform/MachPause.h"
+#include "sitzung/Dokumentsitzung.h"
 
 #include <QDate>
 #include <QLabel>
@@ -37,9 +38,6 @@ class TAboutBox;
 class TVerlaufForm;
 class TEinfuegenform;
 class TWerteuebersichtForm;
-
-// The question asked whenever a changed document is about to be left.
-inline const QString kSpeichernFrage = QStringLiteral("Möchten Sie die Datei speichern?");
 
 // A spin field whose text the program reads and writes as the user sees it ("05").
 class TSpinEdit : public QSpinBox {
@@ -110,9 +108,11 @@ public:
                       TEinfuegenform* einfuegen);
 
     // --- Loading and marking (document view) ---
+    // Reads the file into the session and shows it: view, entry fields, date, caption.
     void LadeDokument(const QString& Dateipfad);
-    void MarkiereAnsichtNeu();
-    QStringList Anzeigezeilen() const; // the view's lines, in order
+    // The rows judged anew as after an edit, and shown.
+    void MarkiereAnsichtNeu() { zeigeAnsicht(sitzung.bewerteNeu()); }
+    QStringList Anzeigezeilen() const; // the view's lines, in order, as shown
 
     // --- Settings ---
     QString Lies_String_aus_Registry(const QString& name) const;
@@ -172,9 +172,6 @@ public:
     QTimer* bildschirmTimer;
     QTimer* pfeilTimer;
     TMachPause* pause;
-    // Hidden line buffers.
-    QStringList Memo1;
-    QStringList Memo2;
 
     // Menu entries.
     QMenu* dateiMenue;
@@ -196,11 +193,11 @@ public:
     QString SaveDialogEndung = QStringLiteral(".tab");
 
     // --- State ---
-    TTabellenDokument Dokument;
+    // The open examination: its rows, remark, change marks and file steps.
+    TDokumentsitzung sitzung;
     int AusgewaehlteZeile = -1;
     QString AusgewaehlterText;
     qint64 stepperWert = 0;
-    bool Auswertungsfehler = false;
     bool Beispielmodus = false;
     bool AlsVorlage = false;
     QStringList Lexikon;
@@ -249,14 +246,10 @@ public:
     void SetzeEinstellungenZurueck();
     // Save, or Save As for a template; whether the document was written.
     bool SpeichernOderNeu();
-    // What became of unsaved rows when the user was asked before leaving them.
-    enum class Speicherfrage { NichtsUngespeichert, Gespeichert, Verworfen, NichtGespeichert };
-    // The one "ask and save" step before the document is left: asks "Möchten Sie die Datei
-    // speichern?" when rows are unsaved and saves on Ja. A save that fails is reported
-    // here; the rows then stay. The caller decides what Nein means.
+    using Speicherfrage = TDokumentsitzung::Speicherfrage;
+    // The session's "ask and save" step, saving as Datei|Speichern does.
     Speicherfrage FrageUndSpeichere();
-    // The remark question, then the save question; Nein drops the changed rows. True when
-    // the document may now be left; false when a save was wanted but did not happen.
+    // The remark question, then the save question (see TDokumentsitzung::frageObSpeichern).
     bool FrageObSpeichern();
     // "Zaririzu: " + what follows it in the title label.
     void SetzeTitel(const QString& rest);
@@ -271,9 +264,7 @@ public:
     // Rebuilds the file list from the stored folder filter.
     void WendeOrdnerauswahlAn();
     void FuelleDateiliste(const QStringList& eintraege, const std::optional<bool>& beispielmodus);
-    bool IstVorlage() const;
-    // Writes what the view shows to `pfad`; throws VeltaroFehler when it cannot.
-    void SchreibeAnsicht(const QString& pfad);
+    bool IstVorlage() const { return sitzung.istVorlage(); }
     // A path text as the settings hold it: relative texts belong to the working folder.
     QString AbsoluterPfad(const QString& pfad) const;
     QString Katalogordner() const; // working folder + per-user folder name
@@ -286,9 +277,6 @@ public:
     bool DatumBestaetigt = false;
     bool SofortBeendet = false;
     QString AusstehendesJahr;
-    // Counts the writes of the document, so a save that ran through the name dialog can
-    // tell whether it wrote.
-    int Schreibvorgaenge = 0;
     // The remark view is being filled by the program, not typed into.
     bool BemerkungWirdGeladen = false;
     bool GespeicherterNameGemeldet = false;

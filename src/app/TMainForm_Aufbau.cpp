@@ -135,7 +135,8 @@ void TStatusleiste::paintEvent(QPaintEvent*) {
 
 // --- The main window ---
 
-TMainForm::TMainForm(const Umgebung& umgebung, QWidget* eltern) : QMainWindow(eltern), umgebung_(umgebung) {
+TMainForm::TMainForm(const Umgebung& umgebung, QWidget* eltern)
+    : QMainWindow(eltern), sitzung(umgebung.dialoge, umgebung.einstellungen), umgebung_(umgebung) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Veltaro"));
     Arbeitsordner = umgebung.arbeitsordner;

@@ -52,7 +52,7 @@ void TMainForm::verbindeBearbeitung() {
     });
     // Every change of the remark counts, typed, pasted or dropped, the first one too.
     connect(bemerkung, &QPlainTextEdit::textChanged, this, [this] {
-        if (!BemerkungWirdGeladen) Dokument.BemerkungGeaendert = true;
+        if (!BemerkungWirdGeladen) sitzung.bemerkungGeaendertZu(bemerkung->toPlainText());
     });
 
     // The caret stands where the user clicked only after the view has handled the
@@ -205,8 +205,7 @@ void TMainForm::ZeigeZeileInEingabefeldern(const TMesswertZeile& zeile, bool wer
 
 void TMainForm::FuegeZeileEin() {
     TDialoge* dialoge = umgebung_.dialoge;
-    QStringList zeilen = Anzeigezeilen();
-    const int anzahl = int(zeilen.size());
+    const int anzahl = int(sitzung.zeilen().size());
     const int ausgewaehlt = AusgewaehlteZeile;
     const auto antwort = dialoge->eingabe(
         eingabe::kEinfuegenTitel, eingabe::EinfuegePrompt(anzahl, ausgewaehlt), QString::number(ausgewaehlt));
@@ -220,10 +219,8 @@ void TMainForm::FuegeZeileEin() {
         return;
     }
     const int p = *stelle.position;
-    zeilen.insert(p, eingabe::ZeileAusFeldern(untersuchungFeld->text(), messwertFeld->text(),
-                                              einheitFeld->text(), referenzFeld->text()));
-    ansicht->setPlainText(zeilen.join(u'\n'));
-    MarkiereAnsichtNeu();
+    zeigeAnsicht(sitzung.fuegeZeileEin(p, eingabe::ZeileAusFeldern(untersuchungFeld->text(), messwertFeld->text(),
+                                                                  einheitFeld->text(), referenzFeld->text())));
 
     AusgewaehlteZeile = p;
     waehleZeileAus(p, true);
@@ -233,32 +230,25 @@ void TMainForm::FuegeZeileEin() {
     const QTextBlock block = ansicht->document()->findBlockByNumber(p);
     const qreal unten = ansicht->document()->documentLayout()->blockBoundingRect(block).bottom();
     leiste->setValue(qMax(0, qRound(unten) - leiste->pageStep()));
-
-    Dokument.Geaendert = true;
     ansicht->setFocus();
 }
 
 void TMainForm::ErsetzeZeile() {
     ansicht->setFocus();
     if (AusgewaehlteZeile < 0) return;
-    QStringList zeilen = Anzeigezeilen();
-    if (AusgewaehlteZeile < zeilen.size()) zeilen.removeAt(AusgewaehlteZeile);
-    // In an empty view there is no row to replace: the composed row becomes its first.
-    AusgewaehlteZeile = qMin(AusgewaehlteZeile, int(zeilen.size()));
-    zeilen.insert(AusgewaehlteZeile,
-                  eingabe::ZeileAusFeldern(untersuchungFeld->text(), messwertFeld->text(),
-                                           einheitFeld->text(), referenzFeld->text()));
-    ansicht->setPlainText(zeilen.join(u'\n'));
-    MarkiereAnsichtNeu();
+    // Past the last row (in an empty view) the composed row is added at the end.
+    AusgewaehlteZeile = qMin(AusgewaehlteZeile, int(sitzung.zeilen().size()));
+    zeigeAnsicht(sitzung.ersetzeZeile(AusgewaehlteZeile,
+                                      eingabe::ZeileAusFeldern(untersuchungFeld->text(), messwertFeld->text(),
+                                                               einheitFeld->text(), referenzFeld->text())));
 
     QTimer::singleShot(0, this, [this] { ansicht->verticalScrollBar()->setValue(0); });
     waehleZeileAus(AusgewaehlteZeile, true);
-    Dokument.Geaendert = true;
 }
 
 void TMainForm::LoescheZeile() {
     const QTextBlock block = ansicht->document()->findBlockByNumber(AusgewaehlteZeile);
-    if (AusgewaehlteZeile < 0 || AusgewaehlteZeile >= Anzeigezeilen().size() || !block.isValid()) return;
+    if (AusgewaehlteZeile < 0 || AusgewaehlteZeile >= sitzung.zeilen().size() || !block.isValid()) return;
 
     // Only this line goes; the others keep their marks.
     QTextCursor cursor(ansicht->document());
@@ -273,10 +263,10 @@ void TMainForm::LoescheZeile() {
         cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
     }
     cursor.removeSelectedText();
+    sitzung.loescheZeile(AusgewaehlteZeile);
 
     AusgewaehlteZeile = -1;
     zeileLoeschenKnopf->setEnabled(false);
-    Dokument.Geaendert = true;
     untersuchungFeld->clear();
     messwertFeld->clear(); // the value field turns this into "0"
     einheitFeld->clear();
@@ -352,7 +342,7 @@ void TMainForm::FuehrePfeilNach() {
     if (ersteZifferGetippt(tagFeld)) return;
     const QString tag = tagFeld->Text();
     const QString neu =
-        eingabe::NormalisiereTag(tag, !Dokument.Monat.isEmpty(), monatFeld->Text(), Dokument.Jahr);
+        eingabe::NormalisiereTag(tag, !sitzung.dokument().Monat.isEmpty(), monatFeld->Text(), sitzung.dokument().Jahr);
     if (neu != tag) tagFeld->setText(neu);
 }
 

@@ -55,8 +55,6 @@ void TMainForm::verbindeDatei() {
 
 // --- Helpers ---
 
-bool TMainForm::IstVorlage() const { return Dokument.Dateipfad.contains(kVorlagenMarke); }
-
 QString TMainForm::AbsoluterPfad(const QString& pfad) const {
     if (pfad.isEmpty() || QDir::isAbsolutePath(pfad)) return pfad;
     return Arbeitsordner + pfad;
@@ -64,12 +62,6 @@ QString TMainForm::AbsoluterPfad(const QString& pfad) const {
 
 QString TMainForm::Katalogordner() const {
     return Galerieverzeichnis.isEmpty() ? QString() : Arbeitsordner + Galerieverzeichnis;
-}
-
-void TMainForm::SchreibeAnsicht(const QString& pfad) {
-    PruefeUeberschreibbar(Dokument, pfad);
-    SchreibTabellenDatei(Dokument.BenutzerName, Dokument.Blutgruppe, Anzeigezeilen(), pfad);
-    ++Schreibvorgaenge;
 }
 
 void TMainForm::SetzeTitel(const QString& rest) {
@@ -274,7 +266,7 @@ void TMainForm::NachDemZeichnen() {
             FrageNachNamen();
         }
         AlsVorlage = false;
-        Dokument.BemerkungGeaendert = false;
+        sitzung.setzeBemerkungGeaendert(false);
         ErsterPaint = false;
         if (!umgebung_.aufgerufeneDatei.isEmpty()) OeffneAufgerufeneDatei(std::exchange(umgebung_.aufgerufeneDatei, {}));
     }
@@ -283,8 +275,8 @@ void TMainForm::NachDemZeichnen() {
     ZentriereBlutgruppe();
     // An empty file list is filled from the folders; never while rows or the remark are
     // unsaved, since that would open a file over them and ask questions nobody asked for.
-    if (dateiliste->count() == 0 && !Galerieverzeichnis.isEmpty() && !Dokument.Geaendert &&
-        !Dokument.BemerkungGeaendert) {
+    if (dateiliste->count() == 0 && !Galerieverzeichnis.isEmpty() && !sitzung.geaendert() &&
+        !sitzung.bemerkungGeaendert()) {
         BaueOrdnerliste();
         if (ordnerliste->count() > 1) ZeigeOderVersteckeOrdnerliste();
         ordnerliste->setCurrentRow(ordnerliste->count() - 1);
@@ -346,12 +338,7 @@ void TMainForm::ZeigeOderVersteckeOrdnerliste() {
 
 // --- Open ---
 
-void TMainForm::BemerkungsFrage() {
-    if (!Dokument.BemerkungGeaendert) return;
-    if (!dialoge()->frage(QStringLiteral("Möchten Sie die Bemerkungsdatei speichern?"))) return;
-    SchreibBemerkung(Dokument.Basispfad, bemerkung->toPlainText());
-    Dokument.BemerkungGeaendert = false;
-}
+void TMainForm::BemerkungsFrage() { sitzung.bemerkungsFrage(); }
 
 bool TMainForm::SpeichernOderNeu() {
     // A template is never saved in place.
@@ -359,27 +346,11 @@ bool TMainForm::SpeichernOderNeu() {
 }
 
 TMainForm::Speicherfrage TMainForm::FrageUndSpeichere() {
-    if (!Dokument.Geaendert) return Speicherfrage::NichtsUngespeichert;
-    if (!dialoge()->frage(kSpeichernFrage)) return Speicherfrage::Verworfen;
-    try {
-        if (SpeichernOderNeu() && !Dokument.Geaendert) return Speicherfrage::Gespeichert;
-    } catch (const VeltaroFehler& fehler) {
-        dialoge()->fehler(fehler.meldung());
-    }
-    return Speicherfrage::NichtGespeichert;
+    return sitzung.frageUndSpeichere([this] { return SpeichernOderNeu(); });
 }
 
 bool TMainForm::FrageObSpeichern() {
-    BemerkungsFrage();
-    switch (FrageUndSpeichere()) {
-    case Speicherfrage::NichtGespeichert:
-        return false;
-    case Speicherfrage::Verworfen:
-        Dokument.Geaendert = false;
-        return true;
-    default:
-        return true;
-    }
+    return sitzung.frageObSpeichern([this] { return SpeichernOderNeu(); });
 }
 
 void TMainForm::OeffnenClick() { oeffne({}); }
@@ -389,7 +360,7 @@ void TMainForm::oeffne(const QString& vorgewaehlt) {
     case Speicherfrage::NichtGespeichert:
         return; // the rows stay, and so does their change mark
     case Speicherfrage::Verworfen:
-        Dokument.Geaendert = false;
+        sitzung.setzeGeaendert(false);
         OeffneVorlage();
         return;
     default:
@@ -443,7 +414,7 @@ void TMainForm::DateilisteKlick() {
     if (tiefe > 3) return;
 
     BemerkungsFrage();
-    if (!Dokument.Geaendert) {
+    if (!sitzung.geaendert()) {
         if (!dateiliste->currentItem()) {
             dateiliste->setCurrentRow(dateiliste->count() - 1);
             return;
@@ -462,10 +433,10 @@ void TMainForm::DateilisteKlick() {
         DateilisteKlick();
         return;
     }
-    if (Auswertungsfehler) return;
+    if (sitzung.auswertungsfehler()) return;
     // Saved or not, the clicked file is not opened over the rows just asked about.
     if (FrageUndSpeichere() == Speicherfrage::Verworfen) {
-        Dokument.Geaendert = false;
+        sitzung.setzeGeaendert(false);
         DateilisteKlick();
     }
 }
@@ -473,16 +444,12 @@ void TMainForm::DateilisteKlick() {
 // --- Save ---
 
 bool TMainForm::Speichere() {
-    if (IstVorlage()) return SpeichereUnter();
-    const QString& pfad = Dokument.Dateipfad;
-    // The file name carries the examination date: a changed date makes a new file.
-    const DateinameDatum datum = DatumAusDateiname(pfad);
-    if (datum.Tag != tagFeld->Text() || datum.Monat != monatFeld->Text() || datum.Jahr != jahrFeld->Text())
+    // A template, or a date that differs from the one in the file name, makes a new file.
+    if (sitzung.speichereAmOrt(tagFeld->Text(), monatFeld->Text(), jahrFeld->Text()) ==
+        TDokumentsitzung::AmOrt::NeuerNameNoetig)
         return SpeichereUnter();
-    Schreib_String_in_Registry(kTabellenDateiName, pfad);
-    SchreibeAnsicht(pfad);
-    Dokument.Geaendert = false;
-    SetzeTitel(Dokument.BenutzerName + QStringLiteral(" vom ") + datum.Anzeige);
+    SetzeTitel(sitzung.dokument().BenutzerName + QStringLiteral(" vom ") +
+               DatumAusDateiname(sitzung.dokument().Dateipfad).Anzeige);
     if (AusgewaehlteZeile >= 0) waehleZeileAus(AusgewaehlteZeile, true);
     return true;
 }
@@ -499,9 +466,9 @@ bool TMainForm::SpeichereUnter() {
         dialoge()->nachricht(QStringLiteral("Sie haben noch keinen Namen angegeben."));
         SpeichernAusstehend = true;
         // The name dialog's OK goes on with Save As.
-        const int vorher = Schreibvorgaenge;
+        const int vorher = sitzung.schreibvorgaenge();
         FrageNachNamen();
-        return Schreibvorgaenge > vorher && !Dokument.Geaendert;
+        return sitzung.schreibvorgaenge() > vorher && !sitzung.geaendert();
     }
     // A year that Save As leaves pending belongs to a file it wrote, never to one it did not.
     struct OhneAusstehendesJahr {
@@ -551,49 +518,21 @@ bool TMainForm::SpeichereUnter() {
         return false;
     }
     const QString pfad = QDir::toNativeSeparators(*gewaehlt);
-    // The saved file belongs to the user whose name it carries.
-    const QString vorherigerName = Dokument.BenutzerName;
-    Dokument.BenutzerName = Benutzername;
     const QString dateiname = pfade::dateiname(pfad);
-    if (!dateiname.contains(Benutzername)) {
-        Dokument.BenutzerName = vorherigerName;
-        dialoge()->nachricht(QStringLiteral("Der Dateiname muss den Benutzername \"") + Benutzername +
-                             QStringLiteral("\" enthalten"));
+    switch (sitzung.speichereUnter(pfad, Benutzername)) {
+    case TDokumentsitzung::Unter::NameFehlt:
         dateiliste->setCurrentRow(-1);
         ausstehend.geschrieben = SpeichereUnter();
         return ausstehend.geschrieben;
+    case TDokumentsitzung::Unter::NichtUeberschrieben:
+        return false;
+    case TDokumentsitzung::Unter::Ueberschrieben:
+        ausstehend.geschrieben = true;
+        SetzeTitel(Benutzername + QStringLiteral(" vom ") + DatumAusDateiname(pfad).Anzeige);
+        return true;
+    case TDokumentsitzung::Unter::Geschrieben:
+        break;
     }
-    const QString vorherigerPfad = Dokument.Dateipfad;
-    const QString vorherigeLetzte = Lies_String_aus_Registry(kTabellenDateiName);
-    auto zurueck = [&] {
-        // The document stays pointed at the file it was really saved to.
-        Dokument.Dateipfad = vorherigerPfad;
-        Dokument.BenutzerName = vorherigerName;
-        Schreib_String_in_Registry(kTabellenDateiName, vorherigeLetzte);
-    };
-    Dokument.Dateipfad = pfad;
-    Schreib_String_in_Registry(kTabellenDateiName, pfad);
-    try {
-        if (QFileInfo::exists(pfad)) {
-            if (dialoge()->frage(QStringLiteral("Die Datei: \"") + dateiname +
-                                 QStringLiteral("\" existiert schon! Soll sie überschreiben werden ?"))) {
-                SchreibeAnsicht(pfad);
-                Dokument.Basispfad = BasispfadVon(pfad);
-                Dokument.Geaendert = false;
-                ausstehend.geschrieben = true;
-                SetzeTitel(Benutzername + QStringLiteral(" vom ") + DatumAusDateiname(pfad).Anzeige);
-                return true;
-            }
-            zurueck();
-            return false;
-        }
-        SchreibeAnsicht(pfad);
-    } catch (const VeltaroFehler&) {
-        zurueck();
-        throw;
-    }
-    Dokument.Basispfad = BasispfadVon(pfad);
-    Dokument.Geaendert = false;
     ausstehend.geschrieben = true;
     SetzeTitel(Benutzername + QStringLiteral(" vom ") + DatumAusDateiname(pfad).Anzeige);
 
@@ -624,40 +563,24 @@ void TMainForm::SetzeEinstellungenZurueck() { Wenn_Noch_Nicht_Installiert_Schrei
 void TMainForm::LoescheDatei() {
     QListWidgetItem* aktuell = dateiliste->currentItem();
     if (!aktuell) return;
-    const QString pfad = PfadVonDateiEintrag(Galerieverzeichnispfad, aktuell->text());
-    if (!istDatei(pfad)) return;
-    if (!dialoge()->frage(QStringLiteral("Wollen Sie \"") + pfade::dateiname(pfad) + QStringLiteral("\" wirklich löschen?")))
-        return;
-    if (!QFile::remove(pfad))
-        throw VeltaroFehler(QStringLiteral("Datei %1 kann nicht gelöscht werden").arg(pfad));
+    if (!sitzung.loescheDatei(PfadVonDateiEintrag(Galerieverzeichnispfad, aktuell->text()))) return;
     WendeOrdnerauswahlAn();
     ansicht->clear();
+    sitzung.leereZeilen();
     dateiliste->setCurrentRow(dateiliste->count() - 1);
     DateilisteKlick();
 }
 
 void TMainForm::Beende() {
-    if (!IstVorlage()) Schreib_String_in_Registry(kTabellenDateiName, Dokument.Dateipfad);
     // Nein leaves the settings as they are; a save that did not happen keeps the window.
-    if (FrageUndSpeichere() == Speicherfrage::NichtGespeichert) return;
-    Dokument.Geaendert = false;
+    if (!sitzung.vorDemBeenden([this] { return SpeichernOderNeu(); }, {}, false)) return;
     close();
 }
 
 bool TMainForm::BeimSchliessen() {
-    if (!IstVorlage()) Schreib_String_in_Registry(kTabellenDateiName, Dokument.Dateipfad);
-    switch (FrageUndSpeichere()) {
-    case Speicherfrage::NichtGespeichert:
-        return false; // only an explicit Nein gives the rows up
-    case Speicherfrage::Verworfen:
-        SetzeEinstellungenZurueck();
-        Dokument.Geaendert = false;
-        break;
-    default:
-        break;
-    }
-    BemerkungsFrage();
-    return true;
+    // Only an explicit Nein gives the rows up; it also puts the settings back to their start.
+    return sitzung.vorDemBeenden([this] { return SpeichernOderNeu(); }, [this] { SetzeEinstellungenZurueck(); },
+                                 true);
 }
 
 void TMainForm::LoescheEinstellungen() {

@@ -129,7 +129,7 @@ void TMainForm::OeffneVorlage() {
     SetzeTitel(Benutzername + QStringLiteral(" - Datei wird neu erstellt!"));
     Ordnerfilter = Lies_String_aus_Registry(kOrdnerauswahl);
     WendeOrdnerauswahlAn();
-    Dokument.Geaendert = true;
+    sitzung.setzeGeaendert(true);
 }
 
 void TMainForm::OeffneGesamtvorlage() {
@@ -148,7 +148,7 @@ void TMainForm::OeffneGesamtvorlage() {
 }
 
 void TMainForm::EinfuegenformPaint() {
-    einfuegenForm_->Label2->setText(QStringLiteral("...") + pfade::dateiname(Dokument.Dateipfad));
+    einfuegenForm_->Label2->setText(QStringLiteral("...") + pfade::dateiname(sitzung.dokument().Dateipfad));
     if (AusgewaehlteZeile == -1) AusgewaehlteZeile = 0;
     einfuegenForm_->Label4->setText(QString::number(AusgewaehlteZeile));
 }
@@ -179,9 +179,7 @@ void TMainForm::EinfuegenBitBtn1Click() {
     for (int i = 0; i < liste->count(); ++i)
         if (liste->item(i)->isSelected()) gewaehlt.append(liste->item(i)->text());
     if (gewaehlt.isEmpty()) return;
-    Dokument.Geaendert = true;
-    ansicht->setPlainText(FuegeVorlagenzeilenEin(Anzeigezeilen(), position, gewaehlt).join(u'\n'));
-    MarkiereAnsichtNeu();
+    zeigeAnsicht(sitzung.fuegeVorlagenzeilenEin(position, gewaehlt));
 }
 
 // --- Blood group ---
@@ -190,27 +188,25 @@ void TMainForm::FrageNachBlutgruppe() {
     const QString vorgabe = BlutgruppenVorgabe(BlutgruppenLabel->text());
     const auto antwort = dialoge()->eingabe(
         QStringLiteral("Blutgruppe von: ") + Benutzername,
-        QStringLiteral("Eintrag in Datei: ") + pfade::dateiname(Dokument.Dateipfad), vorgabe);
+        QStringLiteral("Eintrag in Datei: ") + pfade::dateiname(sitzung.dokument().Dateipfad), vorgabe);
     const QString eintrag = BlutgruppenEintrag(antwort.value_or(vorgabe));
-    const QString schluessel = QStringLiteral("Blutgruppe");
 
-    if (IstVorlage() || Dokument.Dateipfad.isEmpty()) {
+    const TTabellenDokument& dokument = sitzung.dokument();
+    if (IstVorlage() || dokument.Dateipfad.isEmpty()) {
         // A template stays as shipped; the blood group goes into the file Save As writes.
-        Dokument.Blutgruppe = eintrag;
+        sitzung.setzeBlutgruppe(eintrag);
         BlutgruppenLabel->setText(BlutgruppenBeschriftung(eintrag));
         BlutgruppenLabel->adjustSize();
     } else {
         // Throws when the file was not read or cannot be written: the user sees why, and
         // nothing changes.
-        PruefeUeberschreibbar(Dokument, Dokument.Dateipfad);
-        SchreibKopfWert(Dokument.Dateipfad, schluessel, eintrag);
-        if (!Dokument.Geaendert) {
+        sitzung.schreibeBlutgruppeInDatei(eintrag);
+        if (!dokument.Geaendert) {
             BemerkungsFrage();
-            LadeDokument(Dokument.Dateipfad);
+            LadeDokument(QString(dokument.Dateipfad));
         } else {
             // Reloading would throw the unsaved rows away; the next save keeps the new value.
-            Dokument.Blutgruppe = LiesKopfWert(Dokument.Dateipfad, schluessel);
-            BlutgruppenLabel->setText(BlutgruppenBeschriftung(Dokument.Blutgruppe));
+            BlutgruppenLabel->setText(BlutgruppenBeschriftung(dokument.Blutgruppe));
             BlutgruppenLabel->adjustSize();
         }
     }

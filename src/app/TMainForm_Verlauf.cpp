@@ -115,7 +115,7 @@ void TMainForm::ListeDieWerteAuf() {
 
     EinmalMelder melder(dialoge());
     TVerlaufsKatalog katalog =
-        ErstelleVerlaufskatalog(VerlaufsDateien, personDerDatei(Dokument, Benutzername), &melder);
+        ErstelleVerlaufskatalog(VerlaufsDateien, personDerDatei(sitzung.dokument(), Benutzername), &melder);
     verlaufForm_->fuelle(katalog.AuffaelligeUntersuchungen, katalog.Untersuchungen, std::move(katalog.AlleWerte),
                          std::move(katalog.AuffaelligeZeilen));
 }
@@ -127,7 +127,7 @@ void TMainForm::VerlaufsdiagrammErstellen() {
     if (auswahl.isEmpty()) return;
 
     VerlaufsseitenEingabe eingabe;
-    eingabe.BenutzerName = personDerDatei(Dokument, Benutzername);
+    eingabe.BenutzerName = personDerDatei(sitzung.dokument(), Benutzername);
     eingabe.GewaehlteZeilen = dialog.Memo1;
     eingabe.Auswahl = auswahl;
     eingabe.InfotextAnzeigen = InfotextImBrowserAnzeigen;

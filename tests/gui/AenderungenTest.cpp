@@ -68,7 +68,7 @@ void aendereErsteZeile(TMainForm& form, const QString& wert) {
     form.zeileErsetzenKnopf->setEnabled(true);
     form.zeileErsetzenKnopf->click();
     Fensterumgebung::warte();
-    ASSERT_TRUE(form.Dokument.Geaendert);
+    ASSERT_TRUE(form.sitzung.dokument().Geaendert);
 }
 
 // A template to fill in, opened through the menu; the rows are then unsaved.
@@ -76,7 +76,7 @@ void oeffneVorlage(Fensterumgebung& u, TMainForm& form) {
     u.dialoge.antworten = {u.pfad("Vorlagen/Beispiele/Vorlage_Elektrolyte.tab")};
     form.oeffnenVorlage->trigger();
     Fensterumgebung::warte();
-    ASSERT_TRUE(form.Dokument.Geaendert);
+    ASSERT_TRUE(form.sitzung.dokument().Geaendert);
     u.dialoge.protokoll.clear();
 }
 
@@ -125,8 +125,8 @@ TEST(Aenderungen, UnveraendertesDatumSpeichertAmOrt) {
     aendereErsteZeile(form, "4,5");
     form.Speichern->trigger();
     EXPECT_TRUE(u.dialoge.protokoll.isEmpty()) << u.dialoge.dialog().join("\n").toStdString();
-    EXPECT_TRUE(lies(form.Dokument.Dateipfad).contains("Kalium  Wert=4,5"));
-    EXPECT_FALSE(form.Dokument.Geaendert);
+    EXPECT_TRUE(lies(form.sitzung.dokument().Dateipfad).contains("Kalium  Wert=4,5"));
+    EXPECT_FALSE(form.sitzung.dokument().Geaendert);
 }
 
 TEST(Aenderungen, JedeAenderungDerBemerkungZaehlt) {
@@ -168,7 +168,7 @@ TEST(Aenderungen, JedeAenderungDerBemerkungZaehlt) {
         klickeDatei(form, "Anna_04_03_2025.tab");
         EXPECT_EQ(u.dialoge.texte(), QStringList{kBemerkungsfrage});
         EXPECT_EQ(lies(u.pfad("Veltaro-Anna/2025/Anna_05_03_2025.txt")), QByteArray("x"));
-        EXPECT_EQ(form.Dokument.Dateipfad, u.pfad("Veltaro-Anna/2025/Anna_04_03_2025.tab"));
+        EXPECT_EQ(form.sitzung.dokument().Dateipfad, u.pfad("Veltaro-Anna/2025/Anna_04_03_2025.tab"));
     }
 }
 
@@ -202,7 +202,7 @@ TEST(Aenderungen, AbgebrochenesSpeichernBeimSchliessenLaesstDasFensterOffen) {
         EXPECT_EQ(u.dialoge.texte().first(), kFrage);
         EXPECT_EQ(u.dialoge.texte().last(), u"Neue Datei wurde nicht gespeichert!");
         EXPECT_TRUE(form.isVisible());
-        EXPECT_TRUE(form.Dokument.Geaendert);
+        EXPECT_TRUE(form.sitzung.dokument().Geaendert);
         EXPECT_EQ(form.Anzeigezeilen(), zeilen);
 
         // Nein, and only Nein, lets the rows go.
@@ -229,7 +229,7 @@ TEST(Aenderungen, NachAbgebrochenemSpeichernUnterBleibtDieAenderungsmarke) {
     EXPECT_EQ(u.dialoge.protokoll.last().text, u"Neue Datei wurde nicht gespeichert!");
     for (const Aufforderung& a : u.dialoge.protokoll)
         EXPECT_NE(a.art, Aufforderungsart::DateiOeffnen);
-    EXPECT_TRUE(form.Dokument.Geaendert);
+    EXPECT_TRUE(form.sitzung.dokument().Geaendert);
     EXPECT_EQ(form.Anzeigezeilen(), zeilen);
 
     // A click in the file list asks again; the file is not opened over the rows.
@@ -237,7 +237,7 @@ TEST(Aenderungen, NachAbgebrochenemSpeichernUnterBleibtDieAenderungsmarke) {
     u.dialoge.antworten = {true, true, QVariant()};
     klickeDatei(form, "Anna_04_03_2026.tab");
     EXPECT_EQ(u.dialoge.texte().first(), kFrage);
-    EXPECT_TRUE(form.Dokument.Geaendert);
+    EXPECT_TRUE(form.sitzung.dokument().Geaendert);
     EXPECT_EQ(form.Anzeigezeilen(), zeilen);
 
     // Another template: asked again, and the rows stay when that save is cancelled too.
@@ -258,7 +258,7 @@ TEST(Aenderungen, NachAbgebrochenemSpeichernUnterBleibtDieAenderungsmarke) {
     const QRect ordner = form.ordnerliste->visualItemRect(form.ordnerliste->item(form.ordnerliste->count() - 1));
     QTest::mouseClick(form.ordnerliste->viewport(), Qt::LeftButton, {}, ordner.center());
     EXPECT_EQ(u.dialoge.texte().first(), kFrage);
-    EXPECT_TRUE(form.Dokument.Geaendert);
+    EXPECT_TRUE(form.sitzung.dokument().Geaendert);
     EXPECT_EQ(form.Anzeigezeilen(), zeilen);
 
     // Nein in the file list: the clicked file opens.
@@ -266,8 +266,8 @@ TEST(Aenderungen, NachAbgebrochenemSpeichernUnterBleibtDieAenderungsmarke) {
     u.dialoge.antworten = {false};
     klickeDatei(form, "Anna_04_03_2026.tab");
     EXPECT_EQ(u.dialoge.texte(), QStringList{kFrage});
-    EXPECT_EQ(form.Dokument.Dateipfad, u.pfad("Veltaro-Anna/2026/Anna_04_03_2026.tab"));
-    EXPECT_FALSE(form.Dokument.Geaendert);
+    EXPECT_EQ(form.sitzung.dokument().Dateipfad, u.pfad("Veltaro-Anna/2026/Anna_04_03_2026.tab"));
+    EXPECT_FALSE(form.sitzung.dokument().Geaendert);
 }
 
 TEST(Aenderungen, AbgebrochenesSpeichernUnterHinterlaesstKeineFragen) {
@@ -295,8 +295,8 @@ TEST(Aenderungen, AbgebrochenesSpeichernUnterHinterlaesstKeineFragen) {
             Fensterumgebung::warte(30);
         }
         EXPECT_EQ(u.dialoge.protokoll.size(), gefragt) << u.dialoge.dialog().join("\n").toStdString();
-        EXPECT_EQ(form.Dokument.Geaendert, zeileGeaendert);
-        EXPECT_TRUE(form.Dokument.BemerkungGeaendert);
+        EXPECT_EQ(form.sitzung.dokument().Geaendert, zeileGeaendert);
+        EXPECT_TRUE(form.sitzung.dokument().BemerkungGeaendert);
         EXPECT_EQ(form.Anzeigezeilen(), zeilen);
     }
 }
@@ -386,7 +386,7 @@ TEST(Aenderungen, NachDemSpeichernZeigtDerTitelDieDatei) {
     EXPECT_EQ(u.dialoge.texte().last(),
               u"Die Datei: \"Anna_12_12_2026.tab\" existiert schon! Soll sie überschreiben werden ?");
     EXPECT_TRUE(lies(ziel).contains("Natrium"));
-    EXPECT_FALSE(form.Dokument.Geaendert);
+    EXPECT_FALSE(form.sitzung.dokument().Geaendert);
     EXPECT_EQ(form.titel->text(), u"Zaririzu: Anna vom 12.12.2026");
 }
 

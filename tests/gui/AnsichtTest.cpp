@@ -61,7 +61,7 @@ TEST_F(Ansicht, LadenZeigtZeilenMarkenUndErsteZeile) {
     // A word against a numeric range: judged as 0, outside, with its message.
     EXPECT_EQ(farbmaske(form, 6).count(u'r'), QStringLiteral("\tpositiv\t/nl\t").size());
     EXPECT_EQ(u.dialoge.dialog(), QStringList{"Information|Information|(11) Falsche Eingabe beim Messwert: positiv|OK"});
-    EXPECT_TRUE(form.Auswertungsfehler);
+    EXPECT_TRUE(form.sitzung.auswertungsfehler());
 
     EXPECT_EQ(form.titel->text(), u"Zaririzu: Benutzer1 vom 05.03.2017");
     EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: 0 Rh-");

@@ -35,7 +35,7 @@ TEST(Aufruf, TabellendateiOeffnetWieDateiOeffnen) {
         u.zeige();
 
         EXPECT_TRUE(u.dialoge.protokoll.isEmpty()) << u.dialoge.dialog().join("\n").toStdString();
-        EXPECT_EQ(form.Dokument.Dateipfad, datei);
+        EXPECT_EQ(form.sitzung.dokument().Dateipfad, datei);
         EXPECT_EQ(form.titel->text(), u"Zaririzu: Anna vom 03.04.2018");
         EXPECT_TRUE(form.Anzeigezeilen().join("\n").contains("Kalium")) << form.Anzeigezeilen().join("\n").toStdString();
         EXPECT_EQ(u.dateiliste(), QStringList{"../2018/" + name});
@@ -70,7 +70,7 @@ TEST(Aufruf, KeineTabellendateiWirdGemeldetUndDerStartGehtWeiter) {
 
         EXPECT_EQ(u.dialoge.dialog(),
                   QStringList{"Nachricht|Veltaro|Die Datei \"" + u.pfad(fall.relativ) + fall.meldung + "|OK"});
-        EXPECT_EQ(form.Dokument.Dateipfad, u.pfad("Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab"));
+        EXPECT_EQ(form.sitzung.dokument().Dateipfad, u.pfad("Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab"));
         EXPECT_EQ(form.titel->text(), u"Zaririzu: Beispiel vom 08.02.2017");
         EXPECT_EQ(u.gespeichert("BenutzerName"), u"Beispiel");
         EXPECT_EQ(u.gespeichert("GalerieVerzeichnisName"), u"Veltaro-Beispiel");

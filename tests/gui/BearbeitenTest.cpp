@@ -186,7 +186,7 @@ TEST_F(Bearbeiten, EinfuegenFragtNachDerStelle) {
         EXPECT_EQ(u.dialoge.protokoll.value(0).vorgabe, u"2");
         if (fall.neueZeile < 0) {
             EXPECT_EQ(f->Anzeigezeilen(), vorher) << wie.toStdString();
-            EXPECT_FALSE(f->Dokument.Geaendert);
+            EXPECT_FALSE(f->sitzung.dokument().Geaendert);
             EXPECT_EQ(f->AusgewaehlteZeile, 2);
             continue;
         }
@@ -199,7 +199,7 @@ TEST_F(Bearbeiten, EinfuegenFragtNachDerStelle) {
         EXPECT_EQ(f->Anzeigezeilen(), erwartet) << wie.toStdString();
         EXPECT_EQ(f->AusgewaehlteZeile, fall.neueZeile);
         EXPECT_EQ(ausgewaehlt(), natrium);
-        EXPECT_TRUE(f->Dokument.Geaendert);
+        EXPECT_TRUE(f->sitzung.dokument().Geaendert);
         // The marks are painted anew: Kalium is still outside its range.
         const int kalium = erwartet.indexOf(zeile("Kalium", "5", "mmol/l", "3,5 - 4,5"));
         EXPECT_EQ(farbmaske(*f, kalium), rotMaske(erwartet[kalium]));
@@ -238,7 +238,7 @@ TEST_F(Bearbeiten, LoeschenOhneFrage) {
     EXPECT_EQ(f->AusgewaehlteZeile, -1);
     EXPECT_FALSE(f->zeileLoeschenKnopf->isEnabled());
     EXPECT_TRUE(f->zeileErsetzenKnopf->isEnabled());
-    EXPECT_TRUE(f->Dokument.Geaendert);
+    EXPECT_TRUE(f->sitzung.dokument().Geaendert);
 
     // Without a selected row, replacing does nothing.
     f->untersuchungFeld->setText(QStringLiteral("Natrium"));
@@ -266,7 +266,7 @@ TEST_F(Bearbeiten, ErsetzenSchreibtDieFelderInDieZeile) {
     EXPECT_EQ(farbmaske(*f, 4), QString(f->Anzeigezeilen()[4].size(), u'.')); // inside the range now
     EXPECT_EQ(f->AusgewaehlteZeile, 4);
     EXPECT_EQ(ausgewaehlt(), zeile("Kalium", "4,2", "mmol/l", "3,5 - 4,5"));
-    EXPECT_TRUE(f->Dokument.Geaendert);
+    EXPECT_TRUE(f->sitzung.dokument().Geaendert);
     EXPECT_EQ(u.dialoge.dialog(), QStringList{});
 }
 
@@ -304,7 +304,7 @@ TEST_F(Bearbeiten, GespeichertWirdWasDieAnsichtZeigt) {
     QTest::mouseClick(f->zeileLoeschenKnopf, Qt::LeftButton);
 
     const QString ziel = u.pfad("Benutzer1_07_03_2017.tab");
-    SchreibTabellenDatei(f->Dokument.BenutzerName, f->Dokument.Blutgruppe, f->Anzeigezeilen(), ziel);
+    SchreibTabellenDatei(f->sitzung.dokument().BenutzerName, f->sitzung.dokument().Blutgruppe, f->Anzeigezeilen(), ziel);
     EXPECT_EQ(lies(ziel), kKopf + "Natrium  Wert=140  Einheit=mmol/l  Ref.=  135 - 145\r\n"
                                   "H\xE4moglobin  Wert=13,9  Einheit=g/dl  Ref.=  12 - 16\r\n"
                                   "CRP  Wert=<0,5  Einheit=mg/l  Ref.=  < 5\r\n"
@@ -324,7 +324,7 @@ TEST_F(Bearbeiten, TabulatorImFeldVerschiebtKeinenTeilDerZeile) {
     QTest::mouseClick(f->zeileErsetzenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen().size(), 5);
     const QString ziel = u.pfad("Benutzer1_08_03_2017.tab");
-    SchreibTabellenDatei(f->Dokument.BenutzerName, f->Dokument.Blutgruppe, f->Anzeigezeilen(), ziel);
+    SchreibTabellenDatei(f->sitzung.dokument().BenutzerName, f->sitzung.dokument().Blutgruppe, f->Anzeigezeilen(), ziel);
     EXPECT_TRUE(lies(ziel).endsWith("Kalium  Wert=5  Einheit=mmol /l  Ref.=  3,5 - 4,5\r\n"))
         << lies(ziel).toStdString();
 }
@@ -478,19 +478,19 @@ TEST_F(Bearbeiten, EingefuegteZeichenGehenTasteFuerTasteWeg) {
 
 TEST_F(Bearbeiten, BemerkungGiltAlsGeaendertAbDemErstenZeichen) {
     f->bemerkung->clear();
-    f->Dokument.BemerkungGeaendert = false;
+    f->sitzung.setzeBemerkungGeaendert(false);
     f->bemerkung->setFocus();
     QList<bool> marken;
     for (QChar c : QStringLiteral("ab")) {
         QTest::keyClick(f->bemerkung, c.toLatin1());
-        marken << f->Dokument.BemerkungGeaendert;
+        marken << f->sitzung.dokument().BemerkungGeaendert;
     }
     f->bemerkung->selectAll();
     QTest::keyClick(f->bemerkung, Qt::Key_Backspace);
-    marken << f->Dokument.BemerkungGeaendert;
-    f->Dokument.BemerkungGeaendert = false;
+    marken << f->sitzung.dokument().BemerkungGeaendert;
+    f->sitzung.setzeBemerkungGeaendert(false);
     QTest::keyClick(f->bemerkung, 'c'); // the first character into an empty remark counts too
-    marken << f->Dokument.BemerkungGeaendert;
+    marken << f->sitzung.dokument().BemerkungGeaendert;
     EXPECT_EQ(marken, (QList<bool>{true, true, true, true}));
     EXPECT_EQ(f->bemerkung->toPlainText(), u"c");
 }

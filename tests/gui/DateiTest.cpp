@@ -73,7 +73,7 @@ TEST(Start, ErsterStartMitBeispieldaten) {
     EXPECT_TRUE(dateiliste(form).contains("../2017/Beispiel_08_02_2017.tab"));
     EXPECT_TRUE(dateiliste(form).contains("../2016/Beispiel_24_10_2016.tab"));
     EXPECT_TRUE(form.Beispielmodus);
-    EXPECT_EQ(form.Dokument.Dateipfad, u.pfad("Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab"));
+    EXPECT_EQ(form.sitzung.dokument().Dateipfad, u.pfad("Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab"));
     EXPECT_GT(form.Anzeigezeilen().size(), 10);
     EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: A Rh positiv");
     EXPECT_EQ(form.tagFeld->Text() + form.monatFeld->Text() + form.jahrFeld->Text(), u"08022017");
@@ -111,7 +111,7 @@ TEST(Start, StartAusEinemAnderenOrdner) {
               "betätigen Sie den Menüpunkt \"Optionen|Registry-Eintrag löschen\"");
     EXPECT_EQ(dateiliste(form), QStringList{"../2017/Anna_08_02_2017.tab"});
     EXPECT_EQ(form.Arbeitsordner, u.ordner());
-    EXPECT_EQ(form.Dokument.Dateipfad, u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab"));
+    EXPECT_EQ(form.sitzung.dokument().Dateipfad, u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab"));
     EXPECT_FALSE(form.Lexikon.isEmpty());
 }
 
@@ -127,8 +127,8 @@ TEST(Speichern, GeaendertesDatumWirdSpeichernUnter) {
     EXPECT_EQ(u.dialoge.protokoll[0].titel, u"Speichern unter");
     EXPECT_EQ(u.dialoge.protokoll[0].vorgabe, neu);
     EXPECT_EQ(lies(neu), kAnnaDatei);
-    EXPECT_EQ(form.Dokument.Dateipfad, neu);
-    EXPECT_FALSE(form.Dokument.Geaendert);
+    EXPECT_EQ(form.sitzung.dokument().Dateipfad, neu);
+    EXPECT_FALSE(form.sitzung.dokument().Geaendert);
     EXPECT_EQ(einstellung(u, "TabellenDateiName"), neu);
     EXPECT_EQ(dateiliste(form), (QStringList{"../2017/Anna_08_02_2017.tab", "../2017/Anna_09_02_2017.tab"}));
 }
@@ -138,7 +138,7 @@ TEST(Speichern, BeispielnutzerGibtNamenEinUndBestaetigtDasDatum) {
     u.kopiereProgrammdaten();
     TMainForm& form = u.starte();
     u.zeige();
-    const QByteArray beispiel = lies(form.Dokument.Dateipfad);
+    const QByteArray beispiel = lies(form.sitzung.dokument().Dateipfad);
     const QString ziel = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab");
     u.dialoge.dialogaktionen = {nameEingeben("Anna")};
     u.dialoge.antworten = {true, true, ziel};
@@ -181,37 +181,37 @@ TEST(Speichern, NeuerJahresordnerAbgelehntSetztEinstellungenZurueck) {
 TEST(Speichern, NeinZumUeberschreibenLaesstDateiUndPfad) {
     Fensterumgebung u;
     TMainForm& form = starteAlsAnna(u, {"2017/Anna_08_02_2017.tab", "2017/Anna_09_02_2017.tab"});
-    const QString offen = form.Dokument.Dateipfad;
+    const QString offen = form.sitzung.dokument().Dateipfad;
     const QString anderer = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab");
     schreib(anderer, "anders\r\n");
-    form.Dokument.Geaendert = true;
+    form.sitzung.setzeGeaendert(true);
     u.dialoge.antworten = {anderer, false};
     form.SpeichereUnter();
     EXPECT_EQ(u.dialoge.texte().last(),
               "Die Datei: \"Anna_08_02_2017.tab\" existiert schon! Soll sie überschreiben werden ?");
     EXPECT_EQ(lies(anderer), QByteArray("anders\r\n"));
-    EXPECT_EQ(form.Dokument.Dateipfad, offen);
+    EXPECT_EQ(form.sitzung.dokument().Dateipfad, offen);
     EXPECT_EQ(einstellung(u, "TabellenDateiName"), offen);
-    EXPECT_TRUE(form.Dokument.Geaendert);
+    EXPECT_TRUE(form.sitzung.dokument().Geaendert);
 }
 
 TEST(Speichern, FehlgeschlagenesSpeichernMeldetUndBehaeltAenderungen) {
     Fensterumgebung u;
     TMainForm& form = starteAlsAnna(u);
-    const QString pfad = form.Dokument.Dateipfad;
-    form.Dokument.Geaendert = true;
+    const QString pfad = form.sitzung.dokument().Dateipfad;
+    form.sitzung.setzeGeaendert(true);
     QFile::remove(pfad);
     QDir().mkdir(pfad); // a folder where the file was: the file cannot be written
     mitFehlerbox([&] { form.Speichere(); });
     ASSERT_EQ(u.dialoge.protokoll.size(), 1);
     EXPECT_EQ(u.dialoge.protokoll[0].art, Aufforderungsart::Fehler);
     EXPECT_EQ(u.dialoge.protokoll[0].text, "Datei " + pfad + " kann nicht erstellt werden");
-    EXPECT_TRUE(form.Dokument.Geaendert);
+    EXPECT_TRUE(form.sitzung.dokument().Geaendert);
 
     // Closing then keeps the window open rather than losing the changes.
     u.dialoge.antworten = {true};
     EXPECT_FALSE(form.close());
-    EXPECT_TRUE(form.Dokument.Geaendert);
+    EXPECT_TRUE(form.sitzung.dokument().Geaendert);
 }
 
 TEST(Benutzername, UngueltigeNamenWerdenAbgelehnt) {
@@ -241,7 +241,7 @@ TEST(Schliessen, NeinBeimSchliessenSetztZurueckBeendenNicht) {
     {
         Fensterumgebung u;
         TMainForm& form = starteAlsAnna(u);
-        form.Dokument.Geaendert = true;
+        form.sitzung.setzeGeaendert(true);
         u.dialoge.antworten = {false};
         EXPECT_TRUE(form.close());
         EXPECT_EQ(u.dialoge.texte(), QStringList{"Möchten Sie die Datei speichern?"});
@@ -250,7 +250,7 @@ TEST(Schliessen, NeinBeimSchliessenSetztZurueckBeendenNicht) {
     {
         Fensterumgebung u;
         TMainForm& form = starteAlsAnna(u);
-        form.Dokument.Geaendert = true;
+        form.sitzung.setzeGeaendert(true);
         u.dialoge.antworten = {false};
         form.Beende();
         EXPECT_EQ(u.dialoge.texte(), QStringList{"Möchten Sie die Datei speichern?"});
@@ -289,7 +289,7 @@ TEST(Einstellungen, RegistryEintraegeLoeschen) {
 
     // Yes: the key goes, the window closes; declining to save the changed document
     // writes the defaults again before the program ends.
-    form.Dokument.Geaendert = true;
+    form.sitzung.setzeGeaendert(true);
     u.dialoge.protokoll.clear();
     u.dialoge.antworten = {true, false};
     form.einstellungenLoeschen->trigger();
@@ -342,7 +342,7 @@ TEST(Bemerkung, FrageSpeichertUndFehlschlagLaesstFensterOffen) {
     const QString bemerkung = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.txt");
     schreib(bemerkung, "alt");
     form.bemerkung->setPlainText("Müde\nseit März");
-    form.Dokument.BemerkungGeaendert = true;
+    form.sitzung.setzeBemerkungGeaendert(true);
 
     // The remark cannot be written: the error box, the old remark file, the window stays.
     dateien::setzeSchreibsperre([](const QString& pfad) { return pfad.endsWith(u".txt"); });
@@ -353,7 +353,7 @@ TEST(Bemerkung, FrageSpeichertUndFehlschlagLaesstFensterOffen) {
               (QStringList{"Bestätigung|Bestätigung|Möchten Sie die Bemerkungsdatei speichern?|&Ja,&Nein",
                            "Fehler|Fehler|Datei " + bemerkung + " kann nicht erstellt werden|OK"}));
     EXPECT_EQ(lies(bemerkung), QByteArray("alt"));
-    EXPECT_TRUE(form.Dokument.BemerkungGeaendert);
+    EXPECT_TRUE(form.sitzung.dokument().BemerkungGeaendert);
 
     // Now it can: the file holds the remark with CR LF, nothing after the last character.
     u.dialoge.protokoll.clear();
@@ -427,7 +427,7 @@ TEST(Namen, SehrLangerNameWirdBeimSpeichernAbgelehnt) {
     const QString name = QString(120, u'x') + QStringLiteral("Ende");
     Fensterumgebung u;
     TMainForm& form = starteAlsAnna(u);
-    const QString vorher = form.Dokument.Dateipfad;
+    const QString vorher = form.sitzung.dokument().Dateipfad;
     const QString lang = u.pfad("Veltaro-" + name + "/2017/" + name + "_08_02_2017.tab");
     ASSERT_GT(lang.size(), 255);
     // No template but save under the new name; the date is right; make the folder; the
@@ -440,7 +440,7 @@ TEST(Namen, SehrLangerNameWirdBeimSpeichernAbgelehnt) {
     EXPECT_TRUE(u.dialoge.protokoll.last().text.startsWith("Der Dateipfad ist zu lang"))
         << u.dialoge.protokoll.last().text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(lang));
-    EXPECT_EQ(form.Dokument.Dateipfad, vorher);
+    EXPECT_EQ(form.sitzung.dokument().Dateipfad, vorher);
     EXPECT_EQ(einstellung(u, "TabellenDateiName"), vorher);
 }
 

@@ -130,8 +130,8 @@ TEST_F(FremdeEingaben, ZuGrosseDateiWirdAbgelehntUndNichtVeraendert) {
     while (gross.size() <= kMaxTabellendateiGroesse) gross += gross.mid(kAnnaDatei.indexOf("Kalium"));
     richteEin(gross);
     starte();
-    EXPECT_EQ(u.dialoge.dialog(), QStringList{"Warnung|Warnung|" + LesefehlerMeldung(f->Dokument) + "|OK"});
-    EXPECT_TRUE(LesefehlerMeldung(f->Dokument).startsWith("Die Datei " + datei + " ist zu groß"));
+    EXPECT_EQ(u.dialoge.dialog(), QStringList{"Warnung|Warnung|" + LesefehlerMeldung(f->sitzung.dokument()) + "|OK"});
+    EXPECT_TRUE(LesefehlerMeldung(f->sitzung.dokument()).startsWith("Die Datei " + datei + " ist zu groß"));
     EXPECT_TRUE(f->Anzeigezeilen().isEmpty());
     u.dialoge.protokoll.clear();
     u.dialoge.antworten = {QString("A Rh+")};

@@ -63,7 +63,7 @@ protected:
         u.einstellungen->Schreib_String_in_Registry("TabellenDateiName", datei);
         f = &u.starte();
         u.zeige();
-        ASSERT_EQ(f->Dokument.Dateipfad, datei);
+        ASSERT_EQ(f->sitzung.dokument().Dateipfad, datei);
         u.dialoge.protokoll.clear();
     }
     Fensterumgebung u;
@@ -95,8 +95,8 @@ TEST_F(Optionen, VorlageOeffnenSetztHeuteUndTitel) {
         ASSERT_EQ(f->Anzeigezeilen().size(), 6);
         EXPECT_EQ(f->Anzeigezeilen()[1], "Kalium\t=\t0\tmmol/l\tRef.=  3,5 - 5,1" + kBlanks);
         EXPECT_EQ(f->untersuchungFeld->text(), u"Natrium");
-        EXPECT_EQ(f->Dokument.Dateipfad, vorlage);
-        EXPECT_TRUE(f->Dokument.Geaendert);
+        EXPECT_EQ(f->sitzung.dokument().Dateipfad, vorlage);
+        EXPECT_TRUE(f->sitzung.dokument().Geaendert);
         EXPECT_FALSE(f->AlsVorlage);
         EXPECT_EQ(f->dateiliste->currentItem(), nullptr);
         EXPECT_EQ(f->dateiliste->count(), 1);
@@ -117,15 +117,17 @@ TEST_F(Optionen, AbgebrochenesVorlageOeffnenLaesstAllesWieEsWar) {
     EXPECT_EQ(f->tagFeld->Text() + f->monatFeld->Text() + f->jahrFeld->Text(), u"08022017");
     EXPECT_EQ(f->titel->text(), u"Zaririzu: Anna vom 08.02.2017");
     EXPECT_EQ(f->untersuchungFeld->text(), u"Natrium");
-    EXPECT_EQ(f->Dokument.Dateipfad, datei);
-    EXPECT_FALSE(f->Dokument.Geaendert);
+    EXPECT_EQ(f->sitzung.dokument().Dateipfad, datei);
+    EXPECT_FALSE(f->sitzung.dokument().Geaendert);
     EXPECT_FALSE(f->AlsVorlage);
 }
 
 TEST_F(Optionen, VorlageBietetUngespeicherteZeilenZumSpeichernAn) {
     starte();
+    // The rows as the user left them after editing: one row, not yet saved.
+    f->sitzung.loescheZeile(1);
+    f->sitzung.ersetzeZeile(0, "Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
     f->ansicht->setPlainText("Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
-    f->Dokument.Geaendert = true;
     u.dialoge.antworten = {true, u.pfad("Vorlagen/Beispiele/Vorlage_Elektrolyte.tab")};
     f->oeffnenVorlage->trigger();
     EXPECT_EQ(u.dialoge.texte(),
@@ -200,7 +202,7 @@ TEST_F(Optionen, GesamtvorlageZeilenOhneAuswahlObenZweimalEinfuegen) {
     for (int zeile : {1, 3})
         EXPECT_EQ(farbmaske(*f, zeile), rotesNatrium) << zeile;
     EXPECT_EQ(farbmaske(*f, 0), QString(kalium.size(), u'.'));
-    EXPECT_TRUE(f->Dokument.Geaendert);
+    EXPECT_TRUE(f->sitzung.dokument().Geaendert);
     EXPECT_EQ(f->AusgewaehlteZeile, 0);
 
     // A template that is not there: the dialog shows the lines it held.
@@ -272,8 +274,10 @@ TEST_F(Optionen, BlutgruppeWirdInDieDateiGeschrieben) {
 
 TEST_F(Optionen, BlutgruppeBehaeltUngespeicherteZeilen) {
     starte();
+    // The rows as the user left them after editing: one row, not yet saved.
+    f->sitzung.loescheZeile(1);
+    f->sitzung.ersetzeZeile(0, "Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
     f->ansicht->setPlainText("Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
-    f->Dokument.Geaendert = true;
     u.dialoge.antworten = {QString("B Rh+")};
     f->blutgruppeEingeben->trigger();
     EXPECT_EQ(f->Anzeigezeilen(), QStringList{"Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1"});

@@ -268,11 +268,11 @@ TEST(Verlauf, DiagrammGehoertDerPersonDerOffenenDatei) {
     u.einstellungen->Schreib_String_in_Registry("TabellenDateiName", annasDatei);
     TMainForm& form = u.starte();
     u.zeige();
-    ASSERT_EQ(form.Dokument.BenutzerName, "Anna");
+    ASSERT_EQ(form.sitzung.dokument().BenutzerName, "Anna");
 
     u.dialoge.antworten = {u.pfad("Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab")};
     form.oeffnen->trigger();
-    ASSERT_EQ(form.Dokument.BenutzerName, "Beispiel");
+    ASSERT_EQ(form.sitzung.dokument().BenutzerName, "Beispiel");
     Dialogbild bild;
     u.dialoge.dialogaktionen = {imDialog(bild, [](TVerlaufForm& d) {
         klicke(d.ListBox2, "Kalium");
@@ -381,7 +381,7 @@ TEST(Verlauf, SpeicherfrageVorDemKatalog) {
         u.zeige();
         ASSERT_EQ(eintraege(form.dateiliste), QStringList{"../2017/Anna_08_02_2017.tab"});
         u.dialoge.protokoll.clear();
-        form.Dokument.Geaendert = true;
+        form.sitzung.setzeGeaendert(true);
         u.dialoge.antworten = {fall.ja};
         Dialogbild bild;
         u.dialoge.dialogaktionen = {imDialog(bild, [](TVerlaufForm&) {})};
@@ -396,7 +396,7 @@ TEST(Verlauf, SpeicherfrageVorDemKatalog) {
         EXPECT_EQ(bild.links, QStringList{"Glucose"});
         EXPECT_EQ(lies(offen), inhalt);
         EXPECT_EQ(u.einstellungen->Lies_String_aus_Registry("BenutzerName"), fall.benutzerName);
-        EXPECT_EQ(form.Dokument.Geaendert, !fall.ja);
+        EXPECT_EQ(form.sitzung.dokument().Geaendert, !fall.ja);
     }
 }
 

@@ -193,16 +193,16 @@ TEST_P(OeffnenPerDoppelklick, ErstDieSpeicherfrageDannDieUntersuchung) {
     QTest::mouseClick(form->ansicht->viewport(), Qt::LeftButton, {}, form->ansicht->cursorRect(cursor).center());
     Fensterumgebung::warte();
     QTest::mouseClick(form->zeileLoeschenKnopf, Qt::LeftButton);
-    ASSERT_TRUE(form->Dokument.Geaendert);
+    ASSERT_TRUE(form->sitzung.dokument().Geaendert);
     u.dialoge.protokoll.clear();
 
     u.dialoge.antworten.push_back(GetParam().speichern);
     doppelklick(zeileVon("Ferritin"), 4);
 
     EXPECT_EQ(u.dialoge.dialog(), QStringList{u"Bestätigung|Bestätigung|Möchten Sie die Datei speichern?|&Ja,&Nein"_qs});
-    EXPECT_EQ(form->Dokument.Dateipfad, u.pfad(k2017));
+    EXPECT_EQ(form->sitzung.dokument().Dateipfad, u.pfad(k2017));
     EXPECT_EQ(form->titel->text(), u"Zaririzu: Anna vom 08.02.2017");
-    EXPECT_FALSE(form->Dokument.Geaendert);
+    EXPECT_FALSE(form->sitzung.dokument().Geaendert);
     const QByteArray gespeichert = lies(u.pfad(k2017b));
     EXPECT_EQ(gespeichert.contains("Glucose  Wert=95"), !GetParam().speichern);
 }
@@ -222,7 +222,7 @@ TEST_F(Werteuebersicht, DoppelklickAufDatumskopfOeffnetAuchAusAnderemOrdner) {
     Fensterumgebung::warte(QApplication::doubleClickInterval() + 100);
     EXPECT_EQ(u.dialoge.dialog(), QStringList{});
     EXPECT_EQ(fenster->tabelle->horizontalHeader()->sortIndicatorSection(), -1);
-    EXPECT_EQ(form->Dokument.Dateipfad, u.pfad(k2016));
+    EXPECT_EQ(form->sitzung.dokument().Dateipfad, u.pfad(k2016));
     EXPECT_EQ(form->titel->text(), u"Zaririzu: Anna vom 01.02.2016");
     // The file list now shows the 2016 folder, with the file marked.
     ASSERT_NE(form->dateiliste->currentItem(), nullptr);
