@@ -2,10 +2,11 @@
 # Only Debian's packages and the npm registry are used.
 
 # librsvg2-bin renders the icon; desktop-file-utils, shared-mime-info, dpkg-dev and file
-# serve the launcher, the file type and the Debian package.
+# serve the launcher, the file type and the Debian package; xdotool and imagemagick drive and
+# photograph the windows for tools/bildschirmfotos.sh.
 VELTARO_PAKETE=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
     qt6-translations-l10n fonts-dejavu-core xvfb xauth chromium librsvg2-bin desktop-file-utils
-    shared-mime-info dpkg-dev file)
+    shared-mime-info dpkg-dev file xdotool imagemagick)
 
 fehlende_pakete() {
     local p
