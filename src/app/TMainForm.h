@@ -5,6 +5,7 @@
 #include "document/Ansicht.h"
 #include "document/TabellenDokument.h"
 #include "platform/MachPause.h"
+#include "storage/Datenordner.h"
 
 #include <QDate>
 #include <QLabel>
@@ -205,13 +206,9 @@ public:
     bool AlsVorlage = false;
     QStringList Lexikon;
     QStringList Abkuerzungen;
-    QString Arbeitsordner;
-    QString DatenSpeicherOrt;
+    // The working folder, the data root, the per-user and the chart output folders.
+    TDatenordner Ordner;
     QString Benutzername;
-    QString Galerieverzeichnis; // per-user folder name, ending in the separator
-    QString Galerieverzeichnispfad;
-    QString HtmlVerzeichnis;
-    QString HtmlVerzeichnispfad;
     QString Ordnerfilter;
     qint32 FormFarbe = 255;
     qint32 VerlaufFarbe = 8421376;
@@ -274,9 +271,6 @@ public:
     bool IstVorlage() const;
     // Writes what the view shows to `pfad`; throws VeltaroFehler when it cannot.
     void SchreibeAnsicht(const QString& pfad);
-    // A path text as the settings hold it: relative texts belong to the working folder.
-    QString AbsoluterPfad(const QString& pfad) const;
-    QString Katalogordner() const; // working folder + per-user folder name
     // Ends the program at once, without the close sequence and without questions.
     void BeendeSofort();
     bool ErsterPaint = false;

@@ -138,7 +138,6 @@ void TStatusleiste::paintEvent(QPaintEvent*) {
 TMainForm::TMainForm(const Umgebung& umgebung, QWidget* eltern) : QMainWindow(eltern), umgebung_(umgebung) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Veltaro"));
-    Arbeitsordner = umgebung.arbeitsordner;
     baueFenster();
     baueMenue();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -110,7 +110,7 @@ TEST(Start, StartAusEinemAnderenOrdner) {
               "Wenn Sie hier in diesem Ordner zukünftig Ihre Daten anlegen möchten,\ndann "
               "betätigen Sie den Menüpunkt \"Optionen|Registry-Eintrag löschen\"");
     EXPECT_EQ(dateiliste(form), QStringList{"../2017/Anna_08_02_2017.tab"});
-    EXPECT_EQ(form.Arbeitsordner, u.ordner());
+    EXPECT_EQ(form.Ordner.arbeitsordner(), u.ordner());
     EXPECT_EQ(form.Dokument.Dateipfad, u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab"));
     EXPECT_FALSE(form.Lexikon.isEmpty());
 }
@@ -318,7 +318,7 @@ TEST(Start, OhneHtmlOrdnernamenEntstehtVeltaroImBrowser) {
     QDir(u.pfad("Veltaro im Browser")).removeRecursively();
     TMainForm& form = u.starte();
     EXPECT_TRUE(QFileInfo(u.pfad("Veltaro im Browser")).isDir());
-    EXPECT_EQ(form.HtmlVerzeichnispfad, u.pfad("Veltaro im Browser/"));
+    EXPECT_EQ(form.Ordner.htmlordner(), u.pfad("Veltaro im Browser/"));
 }
 
 TEST(Start, AlterSchluesselOhneVersionWirdErsetzt) {
@@ -467,7 +467,7 @@ TEST(Start, NichtSchreibbareEinstellungen) {
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(u.beendet, 0);
     // The data stays in the program folder, not in the folder the program was started from.
-    EXPECT_EQ(form.HtmlVerzeichnispfad, u.pfad("Veltaro im Browser/"));
+    EXPECT_EQ(form.Ordner.htmlordner(), u.pfad("Veltaro im Browser/"));
     EXPECT_EQ(QFileInfo::exists(imStartordner), gabEsSchon);
 }
 
