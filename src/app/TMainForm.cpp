@@ -43,7 +43,7 @@ void TMainForm::Schreib_Integer_in_Registry(const QString& name, const QString& 
     umgebung_.einstellungen->Schreib_Integer_in_Registry(name, text);
 }
 void TMainForm::Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege() {
-    if (umgebung_.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(Arbeitsordner)) return;
+    if (umgebung_.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(Ordner.arbeitsordner())) return;
     // Otherwise every start would ask for the name again without a word why.
     if (!EinstellungsfehlerGemeldet && dialoge()) dialoge()->nachricht(einstellungen()->NichtSpeicherbarMeldung());
     EinstellungsfehlerGemeldet = true;
@@ -51,25 +51,17 @@ void TMainForm::Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege() {
 
 QString TMainForm::GespeicherterBenutzername() {
     const QString name = Lies_String_aus_Registry(QStringLiteral("BenutzerName"));
-    if (name.isEmpty()) return name;
-    const auto fehler = BenutzernameFehler(name);
+    const auto fehler = GespeicherterBenutzernameFehler(name);
     if (!fehler) return name;
-    if (!GespeicherterNameGemeldet && dialoge())
-        dialoge()->nachricht(*fehler + QStringLiteral("\r\nDer in den Einstellungen gespeicherte Name wird nicht "
-                                                      "verwendet; bitte geben Sie Ihren Namen neu ein."));
+    if (!GespeicherterNameGemeldet && dialoge()) dialoge()->nachricht(*fehler);
     GespeicherterNameGemeldet = true;
     return {};
 }
 
 bool TMainForm::SetzeBenutzerordner(const QString& name) {
-    const auto pfad = OrdnerImDatenordner(DatenSpeicherOrt, name);
-    if (!pfad) {
-        if (dialoge()) dialoge()->nachricht(OrdnerAusserhalbMeldung(DatenSpeicherOrt, name));
-        return false;
-    }
-    Galerieverzeichnis = name + pfade::trenner();
-    Galerieverzeichnispfad = *pfad;
-    return true;
+    if (Ordner.setzeBenutzerordner(name)) return true;
+    if (dialoge()) dialoge()->nachricht(OrdnerAusserhalbMeldung(Ordner.datenwurzel(), name));
+    return false;
 }
 
 // --- The document view ---

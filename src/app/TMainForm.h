@@ -6,6 +6,7 @@
 #include "document/TabellenDokument.h"
 #include "platform/MachPause.h"
 #include "sitzung/Dokumentsitzung.h"
+#include "storage/Datenordner.h"
 
 #include <QDate>
 #include <QLabel>
@@ -202,13 +203,9 @@ public:
     bool AlsVorlage = false;
     QStringList Lexikon;
     QStringList Abkuerzungen;
-    QString Arbeitsordner;
-    QString DatenSpeicherOrt;
+    // The working folder, the data root, the per-user and the chart output folders.
+    TDatenordner Ordner;
     QString Benutzername;
-    QString Galerieverzeichnis; // per-user folder name, ending in the separator
-    QString Galerieverzeichnispfad;
-    QString HtmlVerzeichnis;
-    QString HtmlVerzeichnispfad;
     QString Ordnerfilter;
     qint32 FormFarbe = 255;
     qint32 VerlaufFarbe = 8421376;
@@ -265,9 +262,6 @@ public:
     void WendeOrdnerauswahlAn();
     void FuelleDateiliste(const QStringList& eintraege, const std::optional<bool>& beispielmodus);
     bool IstVorlage() const { return sitzung.istVorlage(); }
-    // A path text as the settings hold it: relative texts belong to the working folder.
-    QString AbsoluterPfad(const QString& pfad) const;
-    QString Katalogordner() const; // working folder + per-user folder name
     // Ends the program at once, without the close sequence and without questions.
     void BeendeSofort();
     bool ErsterPaint = false;

@@ -139,7 +139,6 @@ TMainForm::TMainForm(const Umgebung& umgebung, QWidget* eltern)
     : QMainWindow(eltern), sitzung(umgebung.dialoge, umgebung.einstellungen), umgebung_(umgebung) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Veltaro"));
-    Arbeitsordner = umgebung.arbeitsordner;
     baueFenster();
     baueMenue();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

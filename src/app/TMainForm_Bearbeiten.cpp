@@ -131,7 +131,7 @@ void TMainForm::MesswertGeaendert() {
 
     TDialoge* dialoge = umgebung_.dialoge;
     if (dialoge->frage(eingabe::Einheitsfrage(untersuchungFeld->text()))) {
-        const QString hilfe = pfade::mitTrenner(Arbeitsordner) + eingabe::kEingabeHilfe;
+        const QString hilfe = Ordner.arbeitsordner() + eingabe::kEingabeHilfe;
         if (QFileInfo(hilfe).isFile())
             OeffneImSystem(hilfe);
         else

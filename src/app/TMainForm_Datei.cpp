@@ -12,6 +12,7 @@
 #include "storage/Datenordner.h"
 #include "storage/Einstellungen.h"
 #include "storage/Katalog.h"
+#include "storage/Start.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,15 +56,6 @@ void TMainForm::verbindeDatei() {
 
 // --- Helpers ---
 
-QString TMainForm::AbsoluterPfad(const QString& pfad) const {
-    if (pfad.isEmpty() || QDir::isAbsolutePath(pfad)) return pfad;
-    return Arbeitsordner + pfad;
-}
-
-QString TMainForm::Katalogordner() const {
-    return Galerieverzeichnis.isEmpty() ? QString() : Arbeitsordner + Galerieverzeichnis;
-}
-
 void TMainForm::SetzeTitel(const QString& rest) {
     titel->setText(QStringLiteral("Zaririzu: ") + rest);
     titel->adjustSize();
@@ -95,14 +87,14 @@ void TMainForm::FuelleDateiliste(const QStringList& eintraege, const std::option
 }
 
 void TMainForm::WendeOrdnerauswahlAn() {
-    const TDateiliste liste = DateilisteFuerOrdnerauswahl(Katalogordner(), kTabellenMaske, Ordnerfilter);
+    const TDateiliste liste = DateilisteFuerOrdnerauswahl(Ordner.benutzerordner(), kTabellenMaske, Ordnerfilter);
     FuelleDateiliste(liste.Eintraege, liste.Beispielmodus);
 }
 
 void TMainForm::BaueOrdnerliste() {
     ordnerliste->setUpdatesEnabled(false);
     ordnerliste->clear();
-    ordnerliste->addItems(LiesDieOrdnerEin(Katalogordner(), kTabellenMaske));
+    ordnerliste->addItems(LiesDieOrdnerEin(Ordner.benutzerordner(), kTabellenMaske));
     ordnerliste->setUpdatesEnabled(true);
     if (AusstehendesJahr.isEmpty()) return;
     // Save As has just saved into this year: show its folder.
@@ -120,49 +112,33 @@ void TMainForm::BaueOrdnerliste() {
 
 void TMainForm::BeimStart() {
     ErsterPaint = true;
-    Arbeitsordner = pfade::mitTrenner(umgebung_.arbeitsordner);
+    Ordner = TDatenordner(umgebung_.arbeitsordner, {});
     TDialoge* d = umgebung_.dialoge;
 
     if (Lies_String_aus_Registry(kVersionAb3).isEmpty() && einstellungen()->SchluesselExistiert())
         einstellungen()->SchluesselLoeschen();
-    const QString installOrt = Lies_String_aus_Registry(kInstallOrt);
-    if (installOrt.isEmpty()) {
-        Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege();
-    } else {
-        DatenSpeicherOrt = Lies_String_aus_Registry(kDatenSpeicherOrt);
-        if (!Arbeitsordner.toLower().contains(installOrt.toLower())) {
-            Benutzername = GespeicherterBenutzername();
-            d->nachricht(QStringLiteral("Programm \"Veltaro\" haben Sie schon mal an einem anderen Speicherort "
-                                        "benutzt:\n\"") +
-                         installOrt + QStringLiteral("\"") + QStringLiteral("\n\n") +
-                         QStringLiteral("Ihre Daten finden Sie weiterhin im Ordner:") + QStringLiteral("\n") +
-                         QStringLiteral("\"") + DatenSpeicherOrt + QStringLiteral("Veltaro-") + Benutzername +
-                         QStringLiteral("\""));
-            d->nachricht(QStringLiteral("Wenn Sie hier in diesem Ordner zukünftig Ihre Daten anlegen möchten,\ndann "
-                                        "betätigen Sie den Menüpunkt \"Optionen|Registry-Eintrag löschen\""));
-            WoandersGestartet = true;
-        }
-    }
-    DatenSpeicherOrt = Lies_String_aus_Registry(kDatenSpeicherOrt);
-    // Settings that could not be stored give no data location: the data stays in the
-    // program folder, as the first start would have set it, and never in whatever folder
-    // the program happened to be started from.
-    if (DatenSpeicherOrt.isEmpty()) DatenSpeicherOrt = Arbeitsordner;
-    const QString galerie = Lies_String_aus_Registry(kGalerieVerzeichnisName);
-    if (!galerie.isEmpty()) SetzeBenutzerordner(galerie);
-    QString html = Lies_String_aus_Registry(kHtmlVerzeichnisName);
-    if (!html.isEmpty() && !OrdnerImDatenordner(DatenSpeicherOrt, html)) {
-        d->nachricht(OrdnerAusserhalbMeldung(DatenSpeicherOrt, html));
-        html.clear();
-    }
-    HtmlVerzeichnis = html.isEmpty() ? QStringLiteral("Veltaro im Browser") + pfade::trenner() : pfade::mitTrenner(html);
-    HtmlVerzeichnispfad = DatenSpeicherOrt + HtmlVerzeichnis;
-    if (!QFileInfo(HtmlVerzeichnispfad).isDir()) {
-        if (!QDir().mkpath(HtmlVerzeichnispfad))
-            d->nachricht(QStringLiteral("Ordner \"") + HtmlVerzeichnis + QStringLiteral("\" konnte nicht erstellt werden! "));
-        if (!QFileInfo(HtmlVerzeichnispfad).isDir()) {
-            d->nachricht(QStringLiteral("Ordner: ") + HtmlVerzeichnispfad + QStringLiteral("\" existiert nicht! ") +
-                         QStringLiteral(" Das Programm wird beendet."));
+    TStarteingaben eingaben;
+    eingaben.arbeitsordner = Ordner.arbeitsordner();
+    eingaben.installOrt = Lies_String_aus_Registry(kInstallOrt);
+    if (eingaben.installOrt.isEmpty()) Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege();
+    eingaben.datenSpeicherOrt = Lies_String_aus_Registry(kDatenSpeicherOrt);
+    eingaben.benutzerName = Lies_String_aus_Registry(kBenutzerName);
+    eingaben.galerieVerzeichnisName = Lies_String_aus_Registry(kGalerieVerzeichnisName);
+    eingaben.htmlVerzeichnisName = Lies_String_aus_Registry(kHtmlVerzeichnisName);
+    eingaben.tabellenDateiName = Lies_String_aus_Registry(kTabellenDateiName);
+    eingaben.istDatei = istDatei;
+    eingaben.istOrdner = [](const QString& pfad) { return QFileInfo(pfad).isDir(); };
+    const TStartentscheidung start = EntscheideStart(eingaben);
+
+    Ordner = start.ordner;
+    WoandersGestartet = start.woandersGestartet;
+    if (WoandersGestartet) Benutzername = start.benutzername;
+    if (start.benutzernameGemeldet) GespeicherterNameGemeldet = true;
+    for (const QString& meldung : start.meldungen) d->nachricht(meldung);
+    if (start.htmlordnerAnlegen) {
+        if (!QDir().mkpath(Ordner.htmlordner())) d->nachricht(HtmlordnerNichtErstelltMeldung(Ordner));
+        if (!QFileInfo(Ordner.htmlordner()).isDir()) {
+            d->nachricht(HtmlordnerFehltMeldung(Ordner));
             BeendeSofort();
             return;
         }
@@ -171,27 +147,15 @@ void TMainForm::BeimStart() {
         FormFarbe = *farbe;
         for (QWidget* w : std::initializer_list<QWidget*>{client, dokumentbereich, infobereich}) setzeHintergrund(w, FormFarbe);
     }
-
-    QString letzte = Lies_String_aus_Registry(kTabellenDateiName);
-    if (letzte.contains(QStringLiteral("Beispiel")) && !istDatei(AbsoluterPfad(letzte))) {
-        const QString beispielanfang = QStringLiteral("Veltaro-Beispiel") + pfade::trenner();
-        QString neu = letzte.startsWith(beispielanfang) ? Arbeitsordner + letzte : letzte;
-        if (istDatei(neu)) {
-            Schreib_String_in_Registry(kTabellenDateiName, neu);
-            letzte = neu;
-        }
-    }
-    if (!letzte.isEmpty() && !istDatei(AbsoluterPfad(letzte))) {
-        d->nachricht(QStringLiteral("Die zuletzt geöffnete Datei \"") + letzte + QStringLiteral("\" existiert nicht mehr!"));
+    if (start.neuerTabellenDateiName) Schreib_String_in_Registry(kTabellenDateiName, *start.neuerTabellenDateiName);
+    if (start.fehlendeDatei) {
+        d->nachricht(LetzteDateiFehltMeldung(*start.fehlendeDatei));
         Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege();
-        d->nachricht(QStringLiteral("Programm wird beendet! Starten Sie es danach nochmal!"));
+        d->nachricht(NeustartMeldung());
         BeendenMarke = true;
         const QString ort = Lies_String_aus_Registry(kInstallOrt);
         if (!QFileInfo(ort).isDir()) {
-            d->nachricht(QStringLiteral("Der Ordner \"") + ort + QStringLiteral("\" existiert nicht mehr!") +
-                         QStringLiteral("\n\r") + QStringLiteral("Der Eintrag in der Registry wird gelöscht.") +
-                         QStringLiteral("\n\r") +
-                         QStringLiteral("Danach wird das Programm beendet und Sie müssen es noch mal starten. "));
+            d->nachricht(InstallOrtFehltMeldung(ort));
             einstellungen()->SchluesselLoeschen();
             BeendeSofort();
         }
@@ -203,7 +167,7 @@ void TMainForm::NachDemZeichnen() {
     heuteLabel->setText(QStringLiteral("Heute ist der ") + heute().toString(QStringLiteral("dd.MM.yyyy")));
     if (ErsterPaint) {
         abkuerzungsliste->hide();
-        const QString abkuerzungsdatei = Arbeitsordner + QStringLiteral("Abkürzungen-Synonyme.txt");
+        const QString abkuerzungsdatei = Ordner.arbeitsordner() + QStringLiteral("Abkürzungen-Synonyme.txt");
         if (const auto bytes = istDatei(abkuerzungsdatei) ? dateien::lies(abkuerzungsdatei) : std::nullopt)
             abkuerzungsliste->setPlainText(textzeilen::textZeilen(*bytes).join(u'\n'));
         if (BeendenMarke) {
@@ -240,25 +204,22 @@ void TMainForm::NachDemZeichnen() {
             Benutzername = name;
             SetzeTitel(name);
             Ordnerfilter = Lies_String_aus_Registry(kOrdnerauswahl);
-            if (WoandersGestartet) Arbeitsordner = DatenSpeicherOrt;
+            if (WoandersGestartet) Ordner.arbeiteImDatenordner();
             WendeOrdnerauswahlAn();
             const QString letzte = Lies_String_aus_Registry(kTabellenDateiName);
-            QString pfad;
             if (!letzte.isEmpty()) {
-                if (letzte.contains(DatenSpeicherOrt))
-                    pfad = letzte;
-                else
-                    pfad = istDatei(DatenSpeicherOrt + letzte) ? DatenSpeicherOrt + letzte : AbsoluterPfad(letzte);
+                const QString pfad = LetzteDateiPfad(Ordner, letzte, istDatei);
                 BaueOrdnerliste();
                 for (const auto& [datei, liste] : {std::pair{QStringLiteral("Lexikon.txt"), &Lexikon},
                                                    std::pair{QStringLiteral("Abkürzungen-Synonyme.txt"), &Abkuerzungen}})
-                    if (const auto bytes = istDatei(Arbeitsordner + datei) ? dateien::lies(Arbeitsordner + datei)
-                                                                           : std::nullopt)
+                    if (const auto bytes = istDatei(Ordner.arbeitsordner() + datei)
+                                               ? dateien::lies(Ordner.arbeitsordner() + datei)
+                                               : std::nullopt)
                         *liste = textzeilen::textZeilen(*bytes);
                 ErsterPaint = false;
                 LadeDokument(pfad);
             }
-        } else if (Arbeitsordner.startsWith(QStringLiteral("\\\\"))) {
+        } else if (Ordner.arbeitsordner().startsWith(QStringLiteral("\\\\"))) {
             ErsterPaint = false;
             OeffnenClick();
         } else if (nameDlg_ && !nameDlg_->isVisible()) {
@@ -275,7 +236,7 @@ void TMainForm::NachDemZeichnen() {
     ZentriereBlutgruppe();
     // An empty file list is filled from the folders; never while rows or the remark are
     // unsaved, since that would open a file over them and ask questions nobody asked for.
-    if (dateiliste->count() == 0 && !Galerieverzeichnis.isEmpty() && !sitzung.geaendert() &&
+    if (dateiliste->count() == 0 && !Ordner.benutzerordnerName().isEmpty() && !sitzung.geaendert() &&
         !sitzung.bemerkungGeaendert()) {
         BaueOrdnerliste();
         if (ordnerliste->count() > 1) ZeigeOderVersteckeOrdnerliste();
@@ -296,7 +257,7 @@ void TMainForm::OrdnerlisteKlick() {
     QStringList ausgewaehlt;
     for (int i = 0; i < ordnerliste->count(); ++i)
         if (ordnerliste->item(i)->isSelected()) ausgewaehlt << ordnerliste->item(i)->text();
-    const TDateiliste liste = DateilisteFuerAuswahl(Katalogordner(), kTabellenMaske, ausgewaehlt);
+    const TDateiliste liste = DateilisteFuerAuswahl(Ordner.benutzerordner(), kTabellenMaske, ausgewaehlt);
     FuelleDateiliste(liste.Eintraege, liste.Beispielmodus);
     if (dateiliste->count() >= 2) {
         Ordnerfilter = OrdnerfilterAusAuswahl(ausgewaehlt);
@@ -305,7 +266,7 @@ void TMainForm::OrdnerlisteKlick() {
         QListWidgetItem* aktuell = ordnerliste->currentItem();
         const QString eintrag = aktuell ? aktuell->text() : kAlleDateienEintrag;
         const QString filter = eintrag.contains(QStringLiteral("Alle Dateien auflisten")) ? kFilterAlle : eintrag;
-        const TDateiliste neu = GetFilesInDirectory(Katalogordner(), kTabellenMaske, filter);
+        const TDateiliste neu = GetFilesInDirectory(Ordner.benutzerordner(), kTabellenMaske, filter);
         FuelleDateiliste(neu.Eintraege, neu.Beispielmodus);
         Ordnerfilter = textzeilen::trimme(eintrag);
         Schreib_String_in_Registry(kOrdnerauswahl, Ordnerfilter);
@@ -369,7 +330,7 @@ void TMainForm::oeffne(const QString& vorgewaehlt) {
     const auto gewaehlt =
         !vorgewaehlt.isEmpty()
             ? std::optional(vorgewaehlt)
-            : dialoge()->dateiOeffnen(QStringLiteral("Öffnen"), Galerieverzeichnispfad + kTabellenMaske, OpenDialogFilter);
+            : dialoge()->dateiOeffnen(QStringLiteral("Öffnen"), Ordner.benutzerordner() + kTabellenMaske, OpenDialogFilter);
     if (!gewaehlt) {
         Schreib_String_in_Registry(kGalerieVerzeichnisName, QStringLiteral("Veltaro-Beispiel"));
         return;
@@ -420,7 +381,7 @@ void TMainForm::DateilisteKlick() {
             return;
         }
         infotext->clear();
-        const QString pfad = PfadVonDateiEintrag(Katalogordner(), dateiliste->currentItem()->text());
+        const QString pfad = PfadVonDateiEintrag(Ordner.benutzerordner(), dateiliste->currentItem()->text());
         if (istDatei(pfad)) {
             LadeDokument(pfad);
             return;
@@ -491,7 +452,7 @@ bool TMainForm::SpeichereUnter() {
         if (!weiter) return false;
     }
     const QString jahr = jahrFeld->Text();
-    const QString jahresordner = Galerieverzeichnispfad + jahr;
+    const QString jahresordner = Ordner.jahresordner(jahr);
     if (QFileInfo(jahresordner).isDir()) {
         AusstehendesJahr = jahr;
     } else {
@@ -563,7 +524,7 @@ void TMainForm::SetzeEinstellungenZurueck() { Wenn_Noch_Nicht_Installiert_Schrei
 void TMainForm::LoescheDatei() {
     QListWidgetItem* aktuell = dateiliste->currentItem();
     if (!aktuell) return;
-    if (!sitzung.loescheDatei(PfadVonDateiEintrag(Galerieverzeichnispfad, aktuell->text()))) return;
+    if (!sitzung.loescheDatei(PfadVonDateiEintrag(Ordner.benutzerordner(), aktuell->text()))) return;
     WendeOrdnerauswahlAn();
     ansicht->clear();
     sitzung.leereZeilen();

@@ -99,7 +99,7 @@ void TMainForm::verbindeInfo() {
 }
 
 void TMainForm::ZeigeInfotext(const QString& name) {
-    const QString pfad = InfoDateipfad(Arbeitsordner, name);
+    const QString pfad = InfoDateipfad(Ordner.arbeitsordner(), name);
     if (!QFileInfo(pfad).isFile()) {
         infotext->append(QStringLiteral("Keine Information vorhanden zu:  ") + InfoName(name));
         return;

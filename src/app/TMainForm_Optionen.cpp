@@ -111,7 +111,7 @@ void TMainForm::OeffneVorlage() {
     } aus{AlsVorlage};
 
     const auto gewaehlt = dialoge()->dateiOeffnen(
-        QStringLiteral("Öffnen"), Arbeitsordner + kVorlagenordner + kTabellenMaske, OpenDialogFilter);
+        QStringLiteral("Öffnen"), Ordner.arbeitsordner() + kVorlagenordner + kTabellenMaske, OpenDialogFilter);
     if (!gewaehlt) return;
     for (QLineEdit* feld : {untersuchungFeld, messwertFeld, einheitFeld, referenzFeld})
         feld->clear();
@@ -134,7 +134,7 @@ void TMainForm::OeffneVorlage() {
 
 void TMainForm::OeffneGesamtvorlage() {
     const auto gewaehlt = dialoge()->dateiOeffnen(QStringLiteral("Öffnen"),
-                                                  Arbeitsordner + kVorlagenordner + QStringLiteral("*.txt"),
+                                                  Ordner.arbeitsordner() + kVorlagenordner + QStringLiteral("*.txt"),
                                                   kGesamtvorlagenFilter);
     if (!gewaehlt) return;
     const QString pfad = QDir::toNativeSeparators(*gewaehlt);
@@ -293,7 +293,7 @@ void TMainForm::FaerbeEinstellungsdialog() {
 // --- Help and about ---
 
 void TMainForm::ZeigeHilfe() {
-    const QString pfad = pfade::mitTrenner(Arbeitsordner) + kVeltaroHilfe;
+    const QString pfad = Ordner.arbeitsordner() + kVeltaroHilfe;
     if (QFileInfo(pfad).isFile())
         OeffneImSystem(pfad);
     else

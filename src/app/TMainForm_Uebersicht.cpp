@@ -24,11 +24,11 @@ void TMainForm::WerteuebersichtClick() {
         werteuebersicht->Dateiquelle = [this](bool alleOrdner) {
             QStringList eintraege;
             if (alleOrdner)
-                eintraege = GetFilesInDirectory(Katalogordner(), kTabellenMaske, kFilterAlle).Eintraege;
+                eintraege = GetFilesInDirectory(Ordner.benutzerordner(), kTabellenMaske, kFilterAlle).Eintraege;
             else
                 for (int i = 0; i < dateiliste->count(); ++i)
                     eintraege << dateiliste->item(i)->text();
-            return KatalogDateien(eintraege, Katalogordner());
+            return KatalogDateien(eintraege, Ordner.benutzerordner());
         };
         connect(werteuebersicht, &TWerteuebersichtForm::untersuchungOeffnen, this,
                 &TMainForm::UntersuchungAusUebersichtOeffnen);
@@ -37,7 +37,7 @@ void TMainForm::WerteuebersichtClick() {
         connect(this, &TMainForm::Geschlossen, werteuebersicht, &QWidget::close);
     }
     werteuebersicht->NeuestesDatumLinks = NeuestesDatumLinks;
-    werteuebersicht->Exportordner = Galerieverzeichnispfad;
+    werteuebersicht->Exportordner = Ordner.benutzerordner();
     werteuebersicht->show();
     werteuebersicht->raise();
     werteuebersicht->activateWindow();
@@ -53,7 +53,7 @@ void TMainForm::UntersuchungAusUebersichtOeffnen(const QString& pfad) {
     // The file list shows the examination's folder and marks it, as after a click there.
     auto eintragVon = [&] {
         for (int i = 0; i < dateiliste->count(); ++i)
-            if (PfadVonDateiEintrag(Katalogordner(), dateiliste->item(i)->text()) == pfad) return i;
+            if (PfadVonDateiEintrag(Ordner.benutzerordner(), dateiliste->item(i)->text()) == pfad) return i;
         return -1;
     };
     if (eintragVon() < 0) {

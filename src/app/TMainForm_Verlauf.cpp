@@ -111,7 +111,7 @@ void TMainForm::ListeDieWerteAuf() {
     QStringList eintraege;
     for (int i = 0; i < dateiliste->count(); ++i)
         eintraege << dateiliste->item(i)->text();
-    VerlaufsDateien = KatalogDateien(eintraege, Katalogordner());
+    VerlaufsDateien = KatalogDateien(eintraege, Ordner.benutzerordner());
 
     EinmalMelder melder(dialoge());
     TVerlaufsKatalog katalog =
@@ -132,7 +132,7 @@ void TMainForm::VerlaufsdiagrammErstellen() {
     eingabe.Auswahl = auswahl;
     eingabe.InfotextAnzeigen = InfotextImBrowserAnzeigen;
     eingabe.LiesInfotext = [this](const QString& untersuchung) {
-        return infotextAlsText(Arbeitsordner, untersuchung);
+        return infotextAlsText(Ordner.arbeitsordner(), untersuchung);
     };
     eingabe.KurvenFarbe = static_cast<quint32>(KurvenFarbe);
     eingabe.NeuestesDatumLinks = NeuestesDatumLinks;
@@ -144,7 +144,7 @@ void TMainForm::VerlaufsdiagrammErstellen() {
     QList<VerlaufsMeldung> meldungen;
     QString seite;
     try {
-        seite = SchreibeVerlaufsseite(eingabe, HtmlVerzeichnispfad, DatenSpeicherOrt, meldungen);
+        seite = SchreibeVerlaufsseite(eingabe, Ordner.htmlordner(), Ordner.datenwurzel(), meldungen);
     } catch (const VeltaroFehler&) {
         // What was reported before the failure is still shown, then the error box.
         zeigeMeldungen(dialoge(), meldungen);

@@ -27,3 +27,11 @@ std::optional<QString> BenutzernameFehler(const QString& name) {
 }
 
 bool IstGueltigerBenutzername(const QString& name) { return !BenutzernameFehler(name); }
+
+std::optional<QString> GespeicherterBenutzernameFehler(const QString& name) {
+    if (name.isEmpty()) return std::nullopt;
+    const auto fehler = BenutzernameFehler(name);
+    if (!fehler) return std::nullopt;
+    return *fehler + QStringLiteral("\r\nDer in den Einstellungen gespeicherte Name wird nicht verwendet; bitte "
+                                    "geben Sie Ihren Namen neu ein.");
+}

@@ -13,3 +13,6 @@
 // character that Windows-1252 cannot hold (the message names it).
 std::optional<QString> BenutzernameFehler(const QString& name);
 bool IstGueltigerBenutzername(const QString& name);
+// Why the name stored in the settings is not used, as the user is told: the reason, and
+// that the name is to be entered anew. Nothing when it is used (or empty).
+std::optional<QString> GespeicherterBenutzernameFehler(const QString& name);

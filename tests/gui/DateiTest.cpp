@@ -110,9 +110,27 @@ TEST(Start, StartAusEinemAnderenOrdner) {
               "Wenn Sie hier in diesem Ordner zukünftig Ihre Daten anlegen möchten,\ndann "
               "betätigen Sie den Menüpunkt \"Optionen|Registry-Eintrag löschen\"");
     EXPECT_EQ(dateiliste(form), QStringList{"../2017/Anna_08_02_2017.tab"});
-    EXPECT_EQ(form.Arbeitsordner, u.ordner());
+    EXPECT_EQ(form.Ordner.arbeitsordner(), u.ordner());
     EXPECT_EQ(form.sitzung.dokument().Dateipfad, u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab"));
     EXPECT_FALSE(form.Lexikon.isEmpty());
+}
+
+// Started elsewhere before a name is known: the lists and the opened file come from the
+// data root, where the user's data is, never from a same-named folder beside the copy,
+// so Delete and Save As work on the files the list shows.
+TEST(Start, AnderswoOhneNamenZeigtDieDatenDerDatenwurzel) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    u.einstellungen->Schreib_String_in_Registry("BenutzerName", "");
+    QTemporaryDir anderswo;
+    u.arbeitsordner = anderswo.path() + "/";
+    schreib(u.arbeitsordner + "Veltaro-Anna/2016/Anna_01_01_2016.tab", kAnnaDatei);
+    u.dialoge.dialogaktionen = {[](QDialog&) { return int(QDialog::Rejected); }};
+    TMainForm& form = u.starte();
+    u.zeige();
+    EXPECT_EQ(u.dialoge.texte().size(), 3) << u.dialoge.dialog().join("\n").toStdString();
+    EXPECT_EQ(dateiliste(form), QStringList{"../2017/Anna_08_02_2017.tab"});
+    EXPECT_EQ(form.sitzung.dokument().Dateipfad, u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab"));
 }
 
 TEST(Speichern, GeaendertesDatumWirdSpeichernUnter) {
@@ -318,7 +336,23 @@ TEST(Start, OhneHtmlOrdnernamenEntstehtVeltaroImBrowser) {
     QDir(u.pfad("Veltaro im Browser")).removeRecursively();
     TMainForm& form = u.starte();
     EXPECT_TRUE(QFileInfo(u.pfad("Veltaro im Browser")).isDir());
-    EXPECT_EQ(form.HtmlVerzeichnispfad, u.pfad("Veltaro im Browser/"));
+    EXPECT_EQ(form.Ordner.htmlordner(), u.pfad("Veltaro im Browser/"));
+}
+
+// A file where the chart output folder belongs: the user is told, and the program ends
+// before its window shows.
+TEST(Start, HtmlOrdnerNichtAnlegbarBeendetDasProgramm) {
+    Fensterumgebung u;
+    richteAnnaEin(u, {"2017/Anna_08_02_2017.tab"});
+    QDir(u.pfad("Veltaro im Browser")).removeRecursively();
+    schreib(u.pfad("Veltaro im Browser"), "keine Ordner");
+    u.starte();
+    EXPECT_EQ(u.dialoge.dialog(),
+              (QStringList{"Nachricht|Veltaro|Ordner \"Veltaro im Browser/\" konnte nicht erstellt werden! |OK",
+                           "Nachricht|Veltaro|Ordner: " + u.pfad("Veltaro im Browser/") +
+                               "\" existiert nicht!  Das Programm wird beendet.|OK"}));
+    EXPECT_EQ(u.beendet, 1);
+    EXPECT_EQ(lies(u.pfad("Veltaro im Browser")), "keine Ordner");
 }
 
 TEST(Start, AlterSchluesselOhneVersionWirdErsetzt) {
@@ -467,7 +501,7 @@ TEST(Start, NichtSchreibbareEinstellungen) {
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(u.beendet, 0);
     // The data stays in the program folder, not in the folder the program was started from.
-    EXPECT_EQ(form.HtmlVerzeichnispfad, u.pfad("Veltaro im Browser/"));
+    EXPECT_EQ(form.Ordner.htmlordner(), u.pfad("Veltaro im Browser/"));
     EXPECT_EQ(QFileInfo::exists(imStartordner), gabEsSchon);
 }
 

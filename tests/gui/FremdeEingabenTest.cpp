@@ -81,7 +81,7 @@ TEST_F(FremdeEingaben, NamensdialogLehntAbBevorSichEtwasAendert) {
         f->nameAendern->trigger();
         EXPECT_EQ(u.dialoge.texte(), (QStringList{"NameEingDlg", fall.meldung}));
         EXPECT_EQ(f->Benutzername, u"Anna");
-        EXPECT_EQ(f->Galerieverzeichnispfad, u.pfad("Veltaro-Anna/"));
+        EXPECT_EQ(f->Ordner.benutzerordner(), u.pfad("Veltaro-Anna/"));
         EXPECT_EQ(f->dateiliste->count(), 1);
         EXPECT_EQ(einstellung("BenutzerName"), u"Anna");
         EXPECT_EQ(einstellung("GalerieVerzeichnisName"), u"Veltaro-Anna");
@@ -117,7 +117,7 @@ TEST_F(FremdeEingaben, NameUndOrdnerAusDenEinstellungenWerdenGeprueft) {
                            "gespeicherte Name wird nicht verwendet; bitte geben Sie Ihren Namen neu ein.",
                            "NameEingDlg"}));
     EXPECT_TRUE(f->Benutzername.isEmpty());
-    EXPECT_TRUE(f->Galerieverzeichnispfad.isEmpty());
+    EXPECT_TRUE(f->Ordner.benutzerordner().isEmpty());
     EXPECT_EQ(f->dateiliste->count(), 0);
 }
 
