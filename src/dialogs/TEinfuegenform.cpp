@@ -48,7 +48,7 @@ TEinfuegenform::TEinfuegenform(QWidget* eltern) : QDialog(eltern) {
     connect(ListBox1, &TVorlagenliste::MouseDown, this, [this] { BitBtn1->setEnabled(false); });
     connect(ListBox1, &TVorlagenliste::MouseUp, this, &TEinfuegenform::pruefeAuswahl);
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        const QStringList zeilen = auswahl();
+        const QStringList zeilen = ausgewaehlt(ListBox1);
         if (!zeilen.isEmpty()) emit zeilenEinfuegen(zeilen);
     });
 }
@@ -76,11 +76,4 @@ void TEinfuegenform::pruefeAuswahl() {
             eintrag->setSelected(false);
         }
     }
-}
-
-QStringList TEinfuegenform::auswahl() const {
-    QStringList zeilen;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        if (ListBox1->item(i)->isSelected()) zeilen.append(ListBox1->item(i)->text());
-    return zeilen;
 }

@@ -51,5 +51,4 @@ signals:
 
 private:
     void pruefeAuswahl();
-    QStringList auswahl() const;
 };

@@ -25,13 +25,6 @@ bool waehleAus(QListWidget* liste, const QString& text) {
     return false;
 }
 
-QStringList ausgewaehlt(const QListWidget* liste) {
-    QStringList texte;
-    for (int i = 0; i < liste->count(); ++i)
-        if (liste->item(i)->isSelected()) texte << liste->item(i)->text();
-    return texte;
-}
-
 } // namespace
 
 QString Ordnerbeschriftung(const QString& ordnerauswahl, const std::function<int(const QString&)>& breite) {
