@@ -201,12 +201,14 @@ void TMainForm::WaehleFarbschema(Farbschema schema) {
         QList<QListWidget*> listen{dateiliste};
         if (schema == Farbschema::Grau) listen.prepend(ordnerliste);
         wendeAn(farbe, {client, dokumentbereich, infobereich}, listen);
-        einstellDlg_->zeigeFensterfarbe(farbe);
     } else {
         verlaufForm_->zeigeFarbe(farbe);
-        einstellDlg_->zeigeVerlaufsfarbe(farbe);
     }
     Schreib_String_in_Registry(hauptfenster ? kFormFarbe : kVerlaufFarbe, QString::number(farbe));
+    if (hauptfenster)
+        einstellDlg_->zeigeFensterfarbe(farbe);
+    else
+        einstellDlg_->zeigeVerlaufsfarbe(farbe);
 }
 
 void TMainForm::WaehleKurvenfarbe() {
