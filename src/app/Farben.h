@@ -55,3 +55,10 @@ inline void setzeTextfarbe(QWidget* widget, qint32 farbe) {
         palette.setColor(rolle, farben::alsQColor(farbe));
     widget->setPalette(palette);
 }
+
+// A list shows its items on the base colour, not on the window colour.
+inline void setzeListenfarbe(QWidget* liste, qint32 farbe) {
+    QPalette palette = liste->palette();
+    palette.setColor(QPalette::Base, farben::alsQColor(farbe));
+    liste->setPalette(palette);
+}

@@ -39,6 +39,7 @@ class TAboutBox;
 class TVerlaufForm;
 class TEinfuegenform;
 class TWerteuebersichtForm;
+enum class Farbschema;
 
 // A spin field whose text the program reads and writes as the user sees it ("05").
 class TSpinEdit : public QSpinBox {
@@ -252,7 +253,8 @@ public:
     void SetzeTitel(const QString& rest);
     // Hands a file or web address to the system's program; says so when none opens it.
     void OeffneImSystem(const QString& pfadOderAdresse);
-    void UebernimmNamen();
+    // The name dialog's OK: a valid name becomes the user's, with its folder.
+    void UebernimmNamen(const QString& name);
     void BemerkungsFrage();
     void FrageObDatumStimmt(bool& weiter);
     void ZentriereBlutgruppe();
@@ -327,28 +329,22 @@ public:
 
     // --- Templates, options, colours, small commands (TMainForm_Optionen.cpp) ---
     void verbindeOptionen();
-    // Binds the dialogs' own controls, once they exist.
+    // Connects what the user asks for in the dialogs to the handlers, once the dialogs exist.
     void verbindeDialoge();
     void OeffneVorlage();
     void OeffneGesamtvorlage();
-    // The row import dialog.
-    void EinfuegenformPaint();
-    void EinfuegenListBox1MouseDown();
-    void EinfuegenListBox1MouseUp();
-    void EinfuegenBitBtn1Click();
+    // The row import dialog's OK: the chosen template lines above the selected row.
+    void UebernimmVorlagenzeilen(const QStringList& zeilen);
     // Blood group, settings, help and about.
     void FrageNachBlutgruppe();
     void ZeigeEinstellungen();
     void ZeigeHilfe();
     void ZeigeUeber();
-    // The settings dialog: colour schemes, curve colour, chart options, painting.
-    // The settings dialog's four colour-scheme buttons.
-    enum class Farbschema { Rot, Grau, Blaugruen, VerlaufGrau };
+    // The settings dialog: colour schemes, curve colour, chart options, each stored at once.
     void WaehleFarbschema(Farbschema schema);
     void WaehleKurvenfarbe();
-    void SchalteNeuestesDatumLinks();
-    void SchalteInfotextImBrowser();
-    void FaerbeEinstellungsdialog();
+    void SchalteNeuestesDatumLinks(bool ein);
+    void SchalteInfotextImBrowser(bool ein);
     // A press on the window's background areas: focus to the view, then drag the window.
     bool HintergrundGedrueckt(QWidget* bereich, QEvent* ereignis);
     void PruefeBildschirmlage();
@@ -364,8 +360,8 @@ public:
     void ZeigeVerlaufsauswahl();
     // The catalogue of every value in the year folders of the file list, into the dialog.
     void ListeDieWerteAuf();
-    // The dialog's OK and double-click: the chosen test's page written and opened.
-    void VerlaufsdiagrammErstellen();
+    // The dialog's OK and double-click: the chosen tests' page written and opened.
+    void VerlaufsdiagrammErstellen(const QStringList& untersuchungen, const QStringList& zeilen);
     // The table files the last catalogue was built from.
     QStringList VerlaufsDateien;
 

@@ -160,14 +160,7 @@ void TMainForm::setzeDialoge(TNameEingDlg* name, TEinstellDlg* einstellungen, TA
     verlaufForm_ = verlauf;
     einfuegenForm_ = einfuegen;
     // Creating the user-name dialog loads the user name.
-    nameDlg_->Edit1->clear();
     Benutzername = GespeicherterBenutzername();
-    connect(nameDlg_, &TNameEingDlg::OKClick, this, &TMainForm::UebernimmNamen);
-    connect(nameDlg_, &TNameEingDlg::AbbrechenClick, this, [this] { SetzeTitel({}); });
-    beiEreignis(nameDlg_, QEvent::Show, [this](QEvent*) {
-        nameDlg_->Edit1->setFocus();
-        return false;
-    });
     verbindeDialoge();
 }
 

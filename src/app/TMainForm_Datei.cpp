@@ -176,27 +176,23 @@ void TMainForm::NachDemZeichnen() {
         }
         if (const auto farbe = AlsInteger(Lies_String_aus_Registry(kKurvenFarbe))) {
             KurvenFarbe = *farbe;
-            if (einstellDlg_) {
-                setzeTextfarbe(einstellDlg_->Label3, KurvenFarbe);
-                setzeTextfarbe(einstellDlg_->BitBtn1, KurvenFarbe);
-            }
+            if (einstellDlg_) einstellDlg_->zeigeKurvenfarbe(KurvenFarbe);
         }
-        if (einstellDlg_) setzeTextfarbe(einstellDlg_->Label1, farben::istSystemfarbe(FormFarbe) ? farben::kSchwarz : FormFarbe);
+        if (einstellDlg_) einstellDlg_->zeigeFensterfarbe(FormFarbe);
         if (const auto farbe = AlsInteger(Lies_String_aus_Registry(kVerlaufFarbe))) {
             VerlaufFarbe = *farbe;
-            if (verlaufForm_) setzeHintergrund(verlaufForm_, VerlaufFarbe);
-            if (einstellDlg_)
-                setzeTextfarbe(einstellDlg_->Label2, VerlaufFarbe == farben::kButtonFace ? farben::kSchwarz : VerlaufFarbe);
+            if (verlaufForm_) verlaufForm_->zeigeFarbe(VerlaufFarbe);
+            if (einstellDlg_) einstellDlg_->zeigeVerlaufsfarbe(VerlaufFarbe);
         }
         const QString datumLinks = Lies_Integer_aus_Registry(kNeuestesDatumLinks);
         if (!datumLinks.isEmpty()) {
             NeuestesDatumLinks = OptionIstEin(datumLinks);
-            if (einstellDlg_) einstellDlg_->NeuestesDatumLinksCheckBox->setChecked(NeuestesDatumLinks);
+            if (einstellDlg_) einstellDlg_->zeigeNeuestesDatumLinks(NeuestesDatumLinks);
         }
         const QString infotext = Lies_Integer_aus_Registry(kInfotextImBrowserAnzeigen);
         if (!infotext.isEmpty()) {
             InfotextImBrowserAnzeigen = OptionIstEin(infotext);
-            if (einstellDlg_) einstellDlg_->InfotextImBrowserAnzeigenCheckBox->setChecked(InfotextImBrowserAnzeigen);
+            if (einstellDlg_) einstellDlg_->zeigeInfotextImBrowser(InfotextImBrowserAnzeigen);
         }
 
         const QString name = GespeicherterBenutzername();
@@ -556,9 +552,8 @@ void TMainForm::FrageNachNamen() {
     if (nameDlg_) dialoge()->zeigeModal(*nameDlg_);
 }
 
-void TMainForm::UebernimmNamen() {
+void TMainForm::UebernimmNamen(const QString& name) {
     // A refused name changes nothing: not the list, not the name in memory, no setting.
-    const QString name = nameDlg_->Edit1->text();
     if (const auto fehler = BenutzernameFehler(name)) {
         dialoge()->nachricht(*fehler);
         return;

@@ -39,14 +39,6 @@ const QString kGesamtvorlagenFilter = QStringLiteral("Tabellendateien (*.txt)|*.
 const QString kVeltaroHilfe = QStringLiteral("Veltaro-Hilfe.pdf");
 
 
-// A list shows its items on the base colour, not on the window colour.
-void setzeListenfarbe(QListWidget* liste, qint32 farbe) {
-    QPalette palette = liste->palette();
-    palette.setColor(QPalette::Base, farben::alsQColor(farbe));
-    liste->setPalette(palette);
-}
-
-
 } // namespace
 
 void TMainForm::verbindeOptionen() {
@@ -71,32 +63,17 @@ void TMainForm::verbindeOptionen() {
 }
 
 void TMainForm::verbindeDialoge() {
-    TVorlagenliste* liste = einfuegenForm_->ListBox1;
-    connect(liste, &TVorlagenliste::MouseDown, this, [this] { EinfuegenListBox1MouseDown(); });
-    connect(liste, &TVorlagenliste::MouseUp, this, [this] { EinfuegenListBox1MouseUp(); });
-    connect(einfuegenForm_->BitBtn1, &QPushButton::clicked, this, [this] { EinfuegenBitBtn1Click(); });
-    beiEreignis(einfuegenForm_, QEvent::Paint, [this](QEvent*) {
-        EinfuegenformPaint();
-        return false;
-    });
+    connect(nameDlg_, &TNameEingDlg::nameBestaetigt, this, &TMainForm::UebernimmNamen);
+    connect(nameDlg_, &TNameEingDlg::abgebrochen, this, [this] { SetzeTitel({}); });
 
-    TEinstellDlg* dlg = einstellDlg_;
-    const std::pair<QPushButton*, Farbschema> schemaKnoepfe[] = {{dlg->Button1, Farbschema::Rot},
-                                                                 {dlg->Button2, Farbschema::Grau},
-                                                                 {dlg->Button3, Farbschema::Blaugruen},
-                                                                 {dlg->Button4, Farbschema::VerlaufGrau}};
-    for (const auto& [knopf, schema] : schemaKnoepfe)
-        connect(knopf, &QPushButton::clicked, this, [this, schema = schema] { WaehleFarbschema(schema); });
-    connect(dlg->BitBtn1, &QPushButton::clicked, this, [this] { WaehleKurvenfarbe(); });
-    // Only the user's clicks are stored; the start-up ticks the boxes from the settings.
-    connect(dlg->NeuestesDatumLinksCheckBox, &QCheckBox::clicked, this,
-            [this] { SchalteNeuestesDatumLinks(); });
-    connect(dlg->InfotextImBrowserAnzeigenCheckBox, &QCheckBox::clicked, this,
-            [this] { SchalteInfotextImBrowser(); });
-    beiEreignis(dlg, QEvent::Paint, [this](QEvent*) {
-        FaerbeEinstellungsdialog();
-        return false;
-    });
+    connect(einfuegenForm_, &TEinfuegenform::zeilenEinfuegen, this, &TMainForm::UebernimmVorlagenzeilen);
+
+    connect(einstellDlg_, &TEinstellDlg::farbschemaGewaehlt, this, &TMainForm::WaehleFarbschema);
+    connect(einstellDlg_, &TEinstellDlg::kurvenfarbeGewuenscht, this, &TMainForm::WaehleKurvenfarbe);
+    connect(einstellDlg_, &TEinstellDlg::neuestesDatumLinksGeaendert, this, &TMainForm::SchalteNeuestesDatumLinks);
+    connect(einstellDlg_, &TEinstellDlg::infotextImBrowserGeaendert, this, &TMainForm::SchalteInfotextImBrowser);
+
+    connect(verlaufForm_, &TVerlaufForm::verlaufsdiagrammGewuenscht, this, &TMainForm::VerlaufsdiagrammErstellen);
 }
 
 // --- Templates ---
@@ -139,47 +116,16 @@ void TMainForm::OeffneGesamtvorlage() {
     if (!gewaehlt) return;
     const QString pfad = QDir::toNativeSeparators(*gewaehlt);
     if (QFileInfo(pfad).isFile()) {
-        if (const auto bytes = dateien::lies(pfad)) {
-            einfuegenForm_->ListBox1->clear();
-            einfuegenForm_->ListBox1->addItems(textzeilen::textZeilen(*bytes));
-        }
+        if (const auto bytes = dateien::lies(pfad)) einfuegenForm_->zeigeVorlage(textzeilen::textZeilen(*bytes));
     }
+    // Without a selected row the lines go to the top.
+    if (AusgewaehlteZeile == -1) AusgewaehlteZeile = 0;
+    einfuegenForm_->zeigeZiel(pfade::dateiname(sitzung.dokument().Dateipfad), AusgewaehlteZeile);
     dialoge()->zeigeModal(*einfuegenForm_);
 }
 
-void TMainForm::EinfuegenformPaint() {
-    einfuegenForm_->Label2->setText(QStringLiteral("...") + pfade::dateiname(sitzung.dokument().Dateipfad));
-    if (AusgewaehlteZeile == -1) AusgewaehlteZeile = 0;
-    einfuegenForm_->Label4->setText(QString::number(AusgewaehlteZeile));
-}
-
-void TMainForm::EinfuegenListBox1MouseDown() {
-    einfuegenForm_->BitBtn1->setEnabled(false);
-}
-
-void TMainForm::EinfuegenListBox1MouseUp() {
-    QListWidget* liste = einfuegenForm_->ListBox1;
-    for (int i = 0; i < liste->count(); ++i) {
-        QListWidgetItem* eintrag = liste->item(i);
-        if (!eintrag->isSelected()) continue;
-        if (DatensatzOK(eintrag->text())) {
-            einfuegenForm_->BitBtn1->setEnabled(true);
-        } else {
-            dialoge()->nachricht(QStringLiteral("Diese Zeile ist nicht zum Übertragen geeignet: \r\n") +
-                                 u'"' + eintrag->text() + u'"');
-            eintrag->setSelected(false);
-        }
-    }
-}
-
-void TMainForm::EinfuegenBitBtn1Click() {
-    const int position = AusgewaehlteZeile;
-    QStringList gewaehlt;
-    const QListWidget* liste = einfuegenForm_->ListBox1;
-    for (int i = 0; i < liste->count(); ++i)
-        if (liste->item(i)->isSelected()) gewaehlt.append(liste->item(i)->text());
-    if (gewaehlt.isEmpty()) return;
-    zeigeAnsicht(sitzung.fuegeVorlagenzeilenEin(position, gewaehlt));
+void TMainForm::UebernimmVorlagenzeilen(const QStringList& zeilen) {
+    zeigeAnsicht(sitzung.fuegeVorlagenzeilenEin(AusgewaehlteZeile, zeilen));
 }
 
 // --- Blood group ---
@@ -252,11 +198,13 @@ void TMainForm::WaehleFarbschema(Farbschema schema) {
         if (schema == Farbschema::Grau) listen.prepend(ordnerliste);
         wendeAn(farbe, {client, dokumentbereich, infobereich}, listen);
     } else {
-        wendeAn(farbe, {verlaufForm_}, {verlaufForm_->ListBox1, verlaufForm_->ListBox2});
+        verlaufForm_->zeigeFarbe(farbe);
     }
     Schreib_String_in_Registry(hauptfenster ? kFormFarbe : kVerlaufFarbe, QString::number(farbe));
-    setzeTextfarbe(hauptfenster ? einstellDlg_->Label1 : einstellDlg_->Label2, farbe);
-    FaerbeEinstellungsdialog();
+    if (hauptfenster)
+        einstellDlg_->zeigeFensterfarbe(farbe);
+    else
+        einstellDlg_->zeigeVerlaufsfarbe(farbe);
 }
 
 void TMainForm::WaehleKurvenfarbe() {
@@ -264,30 +212,19 @@ void TMainForm::WaehleKurvenfarbe() {
         KurvenFarbe = farben::ausQColor(*farbe);
     // Written even when the picker was cancelled.
     Schreib_String_in_Registry(kKurvenFarbe, QString::number(KurvenFarbe));
-    setzeTextfarbe(einstellDlg_->Label3, KurvenFarbe);
-    setzeTextfarbe(einstellDlg_->BitBtn1, KurvenFarbe);
-    einstellDlg_->update();
+    einstellDlg_->zeigeKurvenfarbe(KurvenFarbe);
 }
 
-void TMainForm::SchalteNeuestesDatumLinks() {
-    NeuestesDatumLinks = einstellDlg_->NeuestesDatumLinksCheckBox->isChecked();
+void TMainForm::SchalteNeuestesDatumLinks(bool ein) {
+    NeuestesDatumLinks = ein;
     Schreib_Integer_in_Registry(kNeuestesDatumLinks,
                                 NeuestesDatumLinks ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TMainForm::SchalteInfotextImBrowser() {
-    InfotextImBrowserAnzeigen = einstellDlg_->InfotextImBrowserAnzeigenCheckBox->isChecked();
+void TMainForm::SchalteInfotextImBrowser(bool ein) {
+    InfotextImBrowserAnzeigen = ein;
     Schreib_Integer_in_Registry(kInfotextImBrowserAnzeigen,
                                 InfotextImBrowserAnzeigen ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void TMainForm::FaerbeEinstellungsdialog() {
-    // A grey scheme shows its label in black rather than in the button face colour.
-    const QColor knopfflaeche = farben::alsQColor(farben::kButtonFace);
-    for (QLabel* label : {einstellDlg_->Label1, einstellDlg_->Label2})
-        if (label->palette().color(QPalette::WindowText) == knopfflaeche)
-            setzeTextfarbe(label, farben::kSchwarz);
-    einstellDlg_->update();
 }
 
 // --- Help and about ---

@@ -75,8 +75,7 @@ void TMainForm::VerlaufAusUebersicht(const QString& untersuchung, const QStringL
     verlaufForm_->fuelle(katalog.AuffaelligeUntersuchungen, katalog.Untersuchungen, std::move(katalog.AlleWerte),
                          std::move(katalog.AuffaelligeZeilen));
     // The dialog's own choice of the marked test, without showing it.
-    verlaufForm_->MarkierteZeileLabel->setText(untersuchung);
-    verlaufForm_->ErsterPaintAusstehend = true;
-    verlaufForm_->FormPaint();
-    VerlaufsdiagrammErstellen();
+    verlaufForm_->markiere(untersuchung);
+    verlaufForm_->waehleMarkierteAus();
+    VerlaufsdiagrammErstellen(verlaufForm_->Auswahl(), verlaufForm_->Memo1);
 }

@@ -89,19 +89,12 @@ void TMainForm::ZeigeVerlaufsauswahl() {
         break;
     }
 
-    const QFontMetrics masse(verlaufForm_->Label4->font());
-    verlaufForm_->Label4->setText(
-        Ordnerbeschriftung(Lies_String_aus_Registry(einstellung::kOrdnerauswahl),
-                           [&masse](const QString& text) { return masse.horizontalAdvance(text); }));
+    verlaufForm_->zeigeOrdner(Lies_String_aus_Registry(einstellung::kOrdnerauswahl));
 
     ListeDieWerteAuf();
 
-    verlaufForm_->MarkierteZeileLabel->setText(MarkierteUntersuchung(AusgewaehlterText));
-    connect(verlaufForm_, &TVerlaufForm::DiagrammErstellen, this, &TMainForm::VerlaufsdiagrammErstellen,
-            Qt::UniqueConnection);
-    verlaufForm_->ErsterPaintAusstehend = true;
+    verlaufForm_->markiere(MarkierteUntersuchung(AusgewaehlterText));
     dialoge()->zeigeModal(*verlaufForm_);
-    verlaufForm_->ErsterPaintAusstehend = false;
 }
 
 void TMainForm::ListeDieWerteAuf() {
@@ -120,16 +113,14 @@ void TMainForm::ListeDieWerteAuf() {
                          std::move(katalog.AuffaelligeZeilen));
 }
 
-void TMainForm::VerlaufsdiagrammErstellen() {
-    TVerlaufForm& dialog = *verlaufForm_;
-    const QStringList auswahl = dialog.Auswahl();
+void TMainForm::VerlaufsdiagrammErstellen(const QStringList& untersuchungen, const QStringList& zeilen) {
     // Without a chosen test there is no chart: no empty page is written over an earlier one.
-    if (auswahl.isEmpty()) return;
+    if (untersuchungen.isEmpty()) return;
 
     VerlaufsseitenEingabe eingabe;
     eingabe.BenutzerName = personDerDatei(sitzung.dokument(), Benutzername);
-    eingabe.GewaehlteZeilen = dialog.Memo1;
-    eingabe.Auswahl = auswahl;
+    eingabe.GewaehlteZeilen = zeilen;
+    eingabe.Auswahl = untersuchungen;
     eingabe.InfotextAnzeigen = InfotextImBrowserAnzeigen;
     eingabe.LiesInfotext = [this](const QString& untersuchung) {
         return infotextAlsText(Ordner.arbeitsordner(), untersuchung);
@@ -153,6 +144,5 @@ void TMainForm::VerlaufsdiagrammErstellen() {
     zeigeMeldungen(dialoge(), meldungen);
     // A test that cannot be charted has said why; there is no page to open.
     if (seite.isEmpty()) return;
-    dialog.Jahrestext = ErstelleJahresordnerstr(dialog.Memo1).Text;
     OeffneImSystem(seite);
 }

@@ -2,6 +2,8 @@
 // Small helpers for laying out the dialogs at their designed positions.
 #include <QDialog>
 #include <QFont>
+#include <QListWidget>
+#include <QStringList>
 
 namespace dialogbau {
 
@@ -22,6 +24,14 @@ inline void fest(QDialog* dialog, int breite, int hoehe) {
     dialog->setFixedSize(breite, hoehe);
     dialog->setModal(true);
     dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+// The texts of a list's selected items, in the list's order.
+inline QStringList ausgewaehlt(const QListWidget* liste) {
+    QStringList texte;
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->item(i)->isSelected()) texte << liste->item(i)->text();
+    return texte;
 }
 
 } // namespace dialogbau

@@ -1,6 +1,8 @@
 #include "dialogs/TEinfuegenform.h"
 
 #include "dialogs/Dialogbau.h"
+#include "document/Vorlage.h"
+#include "platform/widgets/Dialoge.h"
 
 using namespace dialogbau;
 
@@ -42,4 +44,36 @@ TEinfuegenform::TEinfuegenform(QWidget* eltern) : QDialog(eltern) {
                                      QStringLiteral("OK-Markierte Zeile(n) in aktuelles Dokument einfügen"));
     Button2 = platziere<QPushButton>(this, 704, 510, 100, 34, QStringLiteral("Abbrechen"));
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    // OK waits while the mouse is down: the choice is checked when the click is complete.
+    connect(ListBox1, &TVorlagenliste::MouseDown, this, [this] { BitBtn1->setEnabled(false); });
+    connect(ListBox1, &TVorlagenliste::MouseUp, this, &TEinfuegenform::pruefeAuswahl);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        const QStringList zeilen = ausgewaehlt(ListBox1);
+        if (!zeilen.isEmpty()) emit zeilenEinfuegen(zeilen);
+    });
+}
+
+void TEinfuegenform::zeigeVorlage(const QStringList& zeilen) {
+    ListBox1->clear();
+    ListBox1->addItems(zeilen);
+}
+
+void TEinfuegenform::zeigeZiel(const QString& dateiname, int zeile) {
+    Label2->setText(QStringLiteral("...") + dateiname);
+    Label4->setText(QString::number(zeile));
+}
+
+void TEinfuegenform::pruefeAuswahl() {
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        QListWidgetItem* eintrag = ListBox1->item(i);
+        if (!eintrag->isSelected()) continue;
+        if (DatensatzOK(eintrag->text())) {
+            BitBtn1->setEnabled(true);
+        } else {
+            if (TDialoge* dialoge = TDialoge::aktuelle())
+                dialoge->nachricht(QStringLiteral("Diese Zeile ist nicht zum Übertragen geeignet: \r\n") + u'"' +
+                                   eintrag->text() + u'"');
+            eintrag->setSelected(false);
+        }
+    }
 }

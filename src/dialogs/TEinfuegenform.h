@@ -23,11 +23,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
 };
 
-// Imports rows of an overall template into the open document.
+// Imports rows of an overall template into the open document. Only lines that are rows
+// can be chosen; the dialog refuses the others with a message.
 class TEinfuegenform : public QDialog {
     Q_OBJECT
 public:
     explicit TEinfuegenform(QWidget* eltern = nullptr);
+
+    // The template's lines to choose from.
+    void zeigeVorlage(const QStringList& zeilen);
+    // Where the rows go: the open document's file name and the row they are inserted above.
+    void zeigeZiel(const QString& dateiname, int zeile);
+
     QLabel* Label5;
     QLabel* Label6;
     TVorlagenliste* ListBox1;
@@ -37,4 +44,11 @@ public:
     QLabel* Label4;
     QPushButton* BitBtn1;
     QPushButton* Button2;
+
+signals:
+    // The OK button with at least one line chosen: insert these lines, in the template's order.
+    void zeilenEinfuegen(const QStringList& zeilen);
+
+private:
+    void pruefeAuswahl();
 };

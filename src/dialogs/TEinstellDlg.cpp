@@ -1,5 +1,6 @@
 #include "dialogs/TEinstellDlg.h"
 
+#include "app/Farben.h"
 #include "dialogs/Dialogbau.h"
 
 using namespace dialogbau;
@@ -49,4 +50,47 @@ TEinstellDlg::TEinstellDlg(QWidget* eltern) : QDialog(eltern) {
         OKBtn->move(breite - 16 - OKBtn->width(), OKBtn->y());
     }
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+    const std::pair<QPushButton*, Farbschema> schemaKnoepfe[] = {
+        {Button1, Farbschema::Rot}, {Button2, Farbschema::Grau}, {Button3, Farbschema::Blaugruen},
+        {Button4, Farbschema::VerlaufGrau}};
+    for (const auto& [knopf, schema] : schemaKnoepfe)
+        connect(knopf, &QPushButton::clicked, this, [this, schema = schema] { emit farbschemaGewaehlt(schema); });
+    connect(BitBtn1, &QPushButton::clicked, this, &TEinstellDlg::kurvenfarbeGewuenscht);
+    // clicked, not toggled: ticking a box from the settings is no choice of the user.
+    connect(NeuestesDatumLinksCheckBox, &QCheckBox::clicked, this, &TEinstellDlg::neuestesDatumLinksGeaendert);
+    connect(InfotextImBrowserAnzeigenCheckBox, &QCheckBox::clicked, this,
+            &TEinstellDlg::infotextImBrowserGeaendert);
+}
+
+namespace {
+
+// A grey scheme shows its label in black rather than grey on grey.
+void zeigeSchemafarbe(QLabel* label, qint32 farbe) {
+    const bool grau = farben::istSystemfarbe(farbe) ||
+                      farben::alsQColor(farbe) == farben::alsQColor(farben::kButtonFace);
+    setzeTextfarbe(label, grau ? farben::kSchwarz : farbe);
+}
+
+} // namespace
+
+void TEinstellDlg::zeigeFensterfarbe(qint32 farbe) {
+    zeigeSchemafarbe(Label1, farbe);
+}
+
+void TEinstellDlg::zeigeVerlaufsfarbe(qint32 farbe) {
+    zeigeSchemafarbe(Label2, farbe);
+}
+
+void TEinstellDlg::zeigeKurvenfarbe(qint32 farbe) {
+    setzeTextfarbe(Label3, farbe);
+    setzeTextfarbe(BitBtn1, farbe);
+}
+
+void TEinstellDlg::zeigeNeuestesDatumLinks(bool ein) {
+    NeuestesDatumLinksCheckBox->setChecked(ein);
+}
+
+void TEinstellDlg::zeigeInfotextImBrowser(bool ein) {
+    InfotextImBrowserAnzeigenCheckBox->setChecked(ein);
 }

@@ -7,11 +7,25 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-// "Einstellungen": colours and chart options; every change is stored at once.
+// The colour schemes offered: two for the main window (red, grey) and two for the
+// trend-chart dialog (teal, grey).
+enum class Farbschema { Rot, Grau, Blaugruen, VerlaufGrau };
+
+// "Einstellungen": colours and chart options. The dialog tells what the user chose; whoever
+// listens stores it at once and shows the result back through the zeige... functions.
 class TEinstellDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TEinstellDlg(QWidget* eltern = nullptr);
+
+    // Colours as stored (Windows colour integers): each label shows its scheme's colour.
+    void zeigeFensterfarbe(qint32 farbe);
+    void zeigeVerlaufsfarbe(qint32 farbe);
+    void zeigeKurvenfarbe(qint32 farbe);
+    // Ticks the boxes; only the user's own clicks are reported.
+    void zeigeNeuestesDatumLinks(bool ein);
+    void zeigeInfotextImBrowser(bool ein);
+
     QLabel* Label1;
     QPushButton* Button1;
     QPushButton* Button2;
@@ -23,4 +37,11 @@ public:
     QCheckBox* NeuestesDatumLinksCheckBox;
     QCheckBox* InfotextImBrowserAnzeigenCheckBox;
     QPushButton* OKBtn;
+
+signals:
+    void farbschemaGewaehlt(Farbschema schema);
+    // The curve colour button: the listener asks for the colour and shows it back.
+    void kurvenfarbeGewuenscht();
+    void neuestesDatumLinksGeaendert(bool ein);
+    void infotextImBrowserGeaendert(bool ein);
 };

@@ -25,13 +25,18 @@ TNameEingDlg::TNameEingDlg(QWidget* eltern) : QDialog(eltern) {
     OKBtn = platziere<QPushButton>(this, 224, 124, 86, 30, QStringLiteral("OK"));
     CancelBtn = platziere<QPushButton>(this, 318, 124, 86, 30, QStringLiteral("Abbrechen"));
     OKBtn->setDefault(true);
-    // Both buttons close the dialog after their handler has run.
+    // Both buttons close the dialog after their listeners have run.
     connect(OKBtn, &QPushButton::clicked, this, [this] {
-        emit OKClick();
+        emit nameBestaetigt(Edit1->text());
         accept();
     });
     connect(CancelBtn, &QPushButton::clicked, this, [this] {
-        emit AbbrechenClick();
+        emit abgebrochen();
         reject();
     });
+}
+
+void TNameEingDlg::showEvent(QShowEvent* ereignis) {
+    Edit1->setFocus();
+    QDialog::showEvent(ereignis);
 }

@@ -19,6 +19,11 @@ public:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 signals:
-    void OKClick();
-    void AbbrechenClick();
+    // OK with the name as typed; the dialog closes after the listeners have run.
+    void nameBestaetigt(const QString& name);
+    void abgebrochen();
+
+protected:
+    // The name is typed at once, without a click into the field.
+    void showEvent(QShowEvent* ereignis) override;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/TVerlaufForm.h"
 
+#include "app/Farben.h"
 #include "chart/Verlaufskatalog.h"
 #include "dialogs/Dialogbau.h"
 #include "platform/widgets/Dialoge.h"
@@ -22,13 +23,6 @@ bool waehleAus(QListWidget* liste, const QString& text) {
         return true;
     }
     return false;
-}
-
-QStringList ausgewaehlt(const QListWidget* liste) {
-    QStringList texte;
-    for (int i = 0; i < liste->count(); ++i)
-        if (liste->item(i)->isSelected()) texte << liste->item(i)->text();
-    return texte;
 }
 
 } // namespace
@@ -94,15 +88,35 @@ TVerlaufForm::TVerlaufForm(QWidget* eltern) : QDialog(eltern) {
 
     // Escape rejects the dialog as "Abbrechen" does (QDialog's own key handling).
     connect(Button2, &QPushButton::clicked, this, &TVerlaufForm::Button2Click);
-    connect(OKBtn, &QPushButton::clicked, this, &TVerlaufForm::DiagrammErstellen);
+    connect(OKBtn, &QPushButton::clicked, this, &TVerlaufForm::fordereDiagrammAn);
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
         if (!waehltSelbst_ && !ListBox1->selectedItems().isEmpty()) ListBox1Click();
     });
     connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] {
         if (!waehltSelbst_ && !ListBox2->selectedItems().isEmpty()) ListBox2Click();
     });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TVerlaufForm::DiagrammErstellen);
-    connect(ListBox2, &QListWidget::itemDoubleClicked, this, &TVerlaufForm::DiagrammErstellen);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TVerlaufForm::fordereDiagrammAn);
+    connect(ListBox2, &QListWidget::itemDoubleClicked, this, &TVerlaufForm::fordereDiagrammAn);
+}
+
+void TVerlaufForm::fordereDiagrammAn() {
+    emit verlaufsdiagrammGewuenscht(Auswahl(), Memo1);
+}
+
+void TVerlaufForm::zeigeOrdner(const QString& ordnerauswahl) {
+    const QFontMetrics masse(Label4->font());
+    Label4->setText(
+        Ordnerbeschriftung(ordnerauswahl, [&masse](const QString& text) { return masse.horizontalAdvance(text); }));
+}
+
+void TVerlaufForm::markiere(const QString& untersuchung) {
+    MarkierteZeileLabel->setText(untersuchung);
+}
+
+void TVerlaufForm::zeigeFarbe(qint32 farbe) {
+    setzeHintergrund(this, farbe);
+    for (QListWidget* liste : {ListBox1, ListBox2})
+        setzeListenfarbe(liste, farben::kWindow);
 }
 
 void TVerlaufForm::fuelle(const QStringList& auffaellige, const QStringList& alle, TZeilenspeicher alleWerte,
@@ -166,8 +180,12 @@ QStringList TVerlaufForm::Auswahl() const {
 }
 
 void TVerlaufForm::FormPaint() {
-    if (!ErsterPaintAusstehend) return;
-    ErsterPaintAusstehend = false;
+    if (!ersterPaintAusstehend_) return;
+    ersterPaintAusstehend_ = false;
+    waehleMarkierteAus();
+}
+
+void TVerlaufForm::waehleMarkierteAus() {
     const QString markiert = MarkierteZeileLabel->text();
     waehltSelbst_ = true;
     const bool links = !markiert.isEmpty() && waehleAus(ListBox1, markiert);
@@ -189,7 +207,7 @@ void TVerlaufForm::Button2Click() {
 void TVerlaufForm::paintEvent(QPaintEvent* ereignis) {
     QDialog::paintEvent(ereignis);
     // The first paint may show a message: it runs right after the paint, not inside it.
-    if (!ErsterPaintAusstehend || paintGeplant_) return;
+    if (!ersterPaintAusstehend_ || paintGeplant_) return;
     paintGeplant_ = true;
     QMetaObject::invokeMethod(
         this,
@@ -198,4 +216,14 @@ void TVerlaufForm::paintEvent(QPaintEvent* ereignis) {
             FormPaint();
         },
         Qt::QueuedConnection);
+}
+
+void TVerlaufForm::showEvent(QShowEvent* ereignis) {
+    ersterPaintAusstehend_ = true;
+    QDialog::showEvent(ereignis);
+}
+
+void TVerlaufForm::hideEvent(QHideEvent* ereignis) {
+    ersterPaintAusstehend_ = false;
+    QDialog::hideEvent(ereignis);
 }

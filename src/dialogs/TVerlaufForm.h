@@ -15,7 +15,7 @@ QString Ordnerbeschriftung(const QString& ordnerauswahl, const std::function<int
 
 // Chooses the test whose trend chart is drawn: the tests at least once outside their
 // range on the left, all tests on the right. The main window fills the lists and the
-// stores; the chart itself is made by whoever listens to DiagrammErstellen.
+// stores; the chart itself is made by whoever listens to verlaufsdiagrammGewuenscht.
 class TVerlaufForm : public QDialog {
     Q_OBJECT
 public:
@@ -40,15 +40,19 @@ public:
 
     // True when the left list was clicked last; its choice is then the one charted.
     bool LetzteListeLinks = false;
-    // Set just before the dialog is shown; the first paint preselects the marked test.
-    bool ErsterPaintAusstehend = false;
-    // The years of the last chart ("2015 bis 2016").
-    QString Jahrestext;
 
     // Fills the lists for a new showing: the catalogue's out-of-range tests, all tests and
     // the stores. The chosen lines of an earlier showing are gone.
     void fuelle(const QStringList& auffaellige, const QStringList& alle, TZeilenspeicher alleWerte,
                 TZeilenspeicher auffaelligeZeilen);
+    // Which folders the lists cover, from the stored folder choice.
+    void zeigeOrdner(const QString& ordnerauswahl);
+    // The test chosen when the dialog is next drawn (or by waehleMarkierteAus).
+    void markiere(const QString& untersuchung);
+    // Chooses the marked test now, as the first paint of a showing does.
+    void waehleMarkierteAus();
+    // The dialog's colour (a Windows colour integer); the lists stay white.
+    void zeigeFarbe(qint32 farbe);
 
     void ListBox1Click();
     void ListBox2Click();
@@ -60,14 +64,20 @@ public:
     QStringList Auswahl() const;
 
 signals:
-    // The OK button or a double-click on a list: make the chart of the chosen test.
-    void DiagrammErstellen();
+    // The OK button or a double-click on a list: the chart of the chosen tests (names as
+    // listed) from their catalogue lines.
+    void verlaufsdiagrammGewuenscht(const QStringList& untersuchungen, const QStringList& zeilen);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+    void hideEvent(QHideEvent* ereignis) override;
 
 private:
+    void fordereDiagrammAn();
     // Programmatic changes of the lists' selection are no clicks of the user.
     bool waehltSelbst_ = false;
+    // Set while the dialog is shown until its first paint, which preselects the marked test.
+    bool ersterPaintAusstehend_ = false;
     bool paintGeplant_ = false;
 };

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -253,6 +254,30 @@ TEST(Benutzername, UngueltigeNamenWerdenAbgelehnt) {
             EXPECT_EQ(einstellung(u, "BenutzerName"), u"Anna");
         }
     }
+}
+
+// Every showing of the name dialog starts in the name field, wherever the focus was when
+// it last closed.
+TEST(Benutzername, JedesZeigenBeginntImNamensfeld) {
+    Fensterumgebung u;
+    TMainForm& form = starteAlsAnna(u);
+    QList<bool> imNamensfeld;
+    const auto zeigenUndWeiterspringen = [&imNamensfeld](QDialog& dialog) {
+        auto& d = static_cast<TNameEingDlg&>(dialog);
+        d.show();
+        Fensterumgebung::warte(20);
+        imNamensfeld << (d.focusWidget() == d.Edit1);
+        QTest::keyClick(&d, Qt::Key_Tab);
+        EXPECT_NE(d.focusWidget(), d.Edit1);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        return d.result();
+    };
+    u.dialoge.dialogaktionen = {zeigenUndWeiterspringen, zeigenUndWeiterspringen};
+    form.nameAendern->trigger();
+    form.nameAendern->trigger();
+    EXPECT_EQ(imNamensfeld, (QList<bool>{true, true}));
+    EXPECT_EQ(einstellung(u, "BenutzerName"), u"Anna");
 }
 
 TEST(Schliessen, NeinBeimSchliessenSetztZurueckBeendenNicht) {

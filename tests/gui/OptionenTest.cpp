@@ -53,7 +53,8 @@ QString einstellung(Fensterumgebung& u, const QString& name) {
 // "Anna" with one examination, opened at the start.
 class Optionen : public ::testing::Test {
 protected:
-    void starte(const QByteArray& kopf = kKopf) {
+    // `vorDemStart` changes the settings the program then starts with.
+    void starte(const QByteArray& kopf = kKopf, const std::function<void(TEinstellungen&)>& vorDemStart = {}) {
         if (!kopiert) u.kopiereProgrammdaten();
         kopiert = true;
         u.einstellungen->Wenn_Noch_Nicht_Installiert_SchreibRegistryEintraege(u.ordner());
@@ -61,6 +62,7 @@ protected:
         u.einstellungen->Schreib_String_in_Registry("GalerieVerzeichnisName", "Veltaro-Anna");
         schreib(datei, kopf + kZeilen);
         u.einstellungen->Schreib_String_in_Registry("TabellenDateiName", datei);
+        if (vorDemStart) vorDemStart(*u.einstellungen);
         f = &u.starte();
         u.zeige();
         ASSERT_EQ(f->sitzung.dokument().Dateipfad, datei);
@@ -477,6 +479,47 @@ TEST_F(Optionen, KontrollkaestchenSpeichernSofort) {
             kreuze(fall.box);
         });
         EXPECT_EQ(u.einstellungen->Lies_Integer_aus_Registry(fall.einstellung), u"0");
+    }
+}
+
+// The stored colours and options are what the dialogs show from the start: the scheme
+// labels in their colours (black for grey), the curve colour, the ticks, and the
+// trend-chart dialog's background.
+TEST_F(Optionen, DialogeZeigenVonAnfangAnDieGespeichertenFarbenUndOptionen) {
+    const QColor grau = farben::alsQColor(farben::kButtonFace);
+    const QColor blaugruen(0, 128, 128);
+    struct Fall {
+        QString formFarbe, verlaufFarbe, kurvenFarbe, datumLinks, infotext;
+        QColor fensterLabel, verlaufLabel, kurve, verlaufFlaeche;
+        bool datumLinksAn, infotextAn;
+    };
+    const Fall faelle[] = {
+        {"255", "8421376", "16744448", "1", "0", QColor(255, 0, 0), blaugruen, QColor(0, 128, 255), blaugruen, true,
+         false},
+        {"-2147483633", "-2147483633", "0", "0", "1", Qt::black, Qt::black, Qt::black, grau, false, true},
+    };
+    for (const Fall& fall : faelle) {
+        starte(kKopf, [&fall](TEinstellungen& e) {
+            e.Schreib_String_in_Registry("FormFarbe", fall.formFarbe);
+            e.Schreib_String_in_Registry("VerlaufFarbe", fall.verlaufFarbe);
+            e.Schreib_String_in_Registry("KurvenFarbe", fall.kurvenFarbe);
+            e.Schreib_Integer_in_Registry("NeuestesDatumLinks", fall.datumLinks);
+            e.Schreib_Integer_in_Registry("InfotextImBrowserAnzeigen", fall.infotext);
+        });
+        const std::string name = fall.formFarbe.toStdString();
+        imEinstellDlg(u, [&](TEinstellDlg& dlg) {
+            EXPECT_EQ(textfarbe(dlg.Label1), fall.fensterLabel) << name;
+            EXPECT_EQ(textfarbe(dlg.Label2), fall.verlaufLabel) << name;
+            EXPECT_EQ(textfarbe(dlg.Label3), fall.kurve) << name;
+            EXPECT_EQ(dlg.BitBtn1->palette().color(QPalette::ButtonText), fall.kurve) << name;
+            EXPECT_EQ(dlg.NeuestesDatumLinksCheckBox->isChecked(), fall.datumLinksAn) << name;
+            EXPECT_EQ(dlg.InfotextImBrowserAnzeigenCheckBox->isChecked(), fall.infotextAn) << name;
+        });
+        EXPECT_EQ(flaeche(u.fenster->VerlaufForm.get()), fall.verlaufFlaeche) << name;
+        EXPECT_EQ(f->NeuestesDatumLinks, fall.datumLinksAn) << name;
+        EXPECT_EQ(f->InfotextImBrowserAnzeigen, fall.infotextAn) << name;
+        // Showing is no choice: nothing was written back.
+        EXPECT_EQ(einstellung(u, "KurvenFarbe"), fall.kurvenFarbe) << name;
     }
 }
 
