@@ -57,9 +57,9 @@ void TMainForm::verbindeOptionen() {
     connect(HilfeThemen, &QAction::triggered, this, [this] { ZeigeHilfe(); });
     connect(Infoueber, &QAction::triggered, this, [this] { ZeigeUeber(); });
 
-    for (QWidget* bereich : std::initializer_list<QWidget*>{client, titel, titelleiste, eingabegruppe,
-                                                            spaltenkopf, datumskopf, legendeSchwarz, legendeRot,
-                                                            legendeGelb, dokumentbereich, infobereich})
+    for (QWidget* bereich : std::initializer_list<QWidget*>{client, titel, titelleiste, eingabe->eingabegruppe,
+                                                            eingabe->spaltenkopf, eingabe->datumskopf, info->legendeSchwarz, info->legendeRot,
+                                                            info->legendeGelb, dokumentbereich, infobereich})
         beiEreignis(bereich, QEvent::MouseButtonPress,
                     [this, bereich](QEvent* ereignis) { return HintergrundGedrueckt(bereich, ereignis); });
 
@@ -113,17 +113,17 @@ void TMainForm::OeffneVorlage() {
     const auto gewaehlt = dialoge()->dateiOeffnen(
         QStringLiteral("Öffnen"), Arbeitsordner + kVorlagenordner + kTabellenMaske, OpenDialogFilter);
     if (!gewaehlt) return;
-    for (QLineEdit* feld : {untersuchungFeld, messwertFeld, einheitFeld, referenzFeld})
+    for (QLineEdit* feld : {eingabe->untersuchungFeld, eingabe->messwertFeld, eingabe->einheitFeld, eingabe->referenzFeld})
         feld->clear();
     LadeDokument(QDir::toNativeSeparators(*gewaehlt));
 
     const QString datum = heute().toString(QStringLiteral("dd.MM.yyyy"));
-    tagFeld->setText(datum.mid(0, 2));
-    monatFeld->setText(datum.mid(3, 2));
-    jahrFeld->setText(datum.mid(6, 4));
+    eingabe->tagFeld->setText(datum.mid(0, 2));
+    eingabe->monatFeld->setText(datum.mid(3, 2));
+    eingabe->jahrFeld->setText(datum.mid(6, 4));
 
-    dateiliste->setCurrentRow(-1);
-    dateiliste->clearSelection();
+    dateiwahl->dateiliste->setCurrentRow(-1);
+    dateiwahl->dateiliste->clearSelection();
     AlsVorlage = false;
     if (Benutzername.isEmpty()) Benutzername = GespeicherterBenutzername();
     SetzeTitel(Benutzername + QStringLiteral(" - Datei wird neu erstellt!"));
@@ -180,7 +180,7 @@ void TMainForm::EinfuegenBitBtn1Click() {
         if (liste->item(i)->isSelected()) gewaehlt.append(liste->item(i)->text());
     if (gewaehlt.isEmpty()) return;
     Dokument.Geaendert = true;
-    ansicht->setPlainText(FuegeVorlagenzeilenEin(Anzeigezeilen(), position, gewaehlt).join(u'\n'));
+    anzeige->ansicht->setPlainText(FuegeVorlagenzeilenEin(Anzeigezeilen(), position, gewaehlt).join(u'\n'));
     MarkiereAnsichtNeu();
 }
 
@@ -252,8 +252,8 @@ void TMainForm::WaehleFarbschema(Farbschema schema) {
         break;
     }
     if (hauptfenster) {
-        QList<QListWidget*> listen{dateiliste};
-        if (schema == Farbschema::Grau) listen.prepend(ordnerliste);
+        QList<QListWidget*> listen{dateiwahl->dateiliste};
+        if (schema == Farbschema::Grau) listen.prepend(dateiwahl->ordnerliste);
         wendeAn(farbe, {client, dokumentbereich, infobereich}, listen);
     } else {
         wendeAn(farbe, {verlaufForm_}, {verlaufForm_->ListBox1, verlaufForm_->ListBox2});
@@ -315,7 +315,7 @@ bool TMainForm::HintergrundGedrueckt(QWidget* bereich, QEvent* ereignis) {
     const auto* maus = static_cast<QMouseEvent*>(ereignis);
     // A press that a control on the area passed on belongs to that control, not to the background.
     if (bereich->childAt(maus->position().toPoint())) return false;
-    ansicht->setFocus();
+    anzeige->ansicht->setFocus();
     if (maus->button() != Qt::LeftButton) return false;
     if (QWindow* fenster = windowHandle()) fenster->startSystemMove();
     return true;

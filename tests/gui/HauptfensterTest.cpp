@@ -24,27 +24,27 @@ TEST(Hauptfenster, ZustandNachDemStart) {
 
     EXPECT_EQ(form.titel->text(), u"----");
     EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: Keine Angabe");
-    EXPECT_EQ(form.messwertFeld->text(), u"0,0");
-    EXPECT_EQ(form.tagFeld->Text(), u"1");
-    EXPECT_EQ(form.monatFeld->Text(), u"1");
-    EXPECT_EQ(form.jahrFeld->Text(), u"2017");
-    EXPECT_FALSE(form.zeileErsetzenKnopf->isEnabled());
-    EXPECT_FALSE(form.zeileLoeschenKnopf->isEnabled());
-    EXPECT_TRUE(form.zeileEinfuegenKnopf->isEnabled());
+    EXPECT_EQ(form.eingabe->messwertFeld->text(), u"0,0");
+    EXPECT_EQ(form.eingabe->tagFeld->Text(), u"1");
+    EXPECT_EQ(form.eingabe->monatFeld->Text(), u"1");
+    EXPECT_EQ(form.eingabe->jahrFeld->Text(), u"2017");
+    EXPECT_FALSE(form.eingabe->zeileErsetzenKnopf->isEnabled());
+    EXPECT_FALSE(form.eingabe->zeileLoeschenKnopf->isEnabled());
+    EXPECT_TRUE(form.eingabe->zeileEinfuegenKnopf->isEnabled());
     EXPECT_FALSE(form.kopieren->isEnabled());
-    EXPECT_TRUE(form.ordnerliste->isHidden());
-    EXPECT_TRUE(form.abkuerzungsliste->isHidden());
-    EXPECT_TRUE(form.zehnerschritte->isChecked());
+    EXPECT_TRUE(form.dateiwahl->ordnerliste->isHidden());
+    EXPECT_TRUE(form.info->abkuerzungsliste->isHidden());
+    EXPECT_TRUE(form.eingabe->zehnerschritte->isChecked());
     EXPECT_EQ(form.client->size(), QSize(1156, 662));
-    EXPECT_EQ(form.ansicht->geometry(), QRect(6, 89, 682, 263));
-    EXPECT_EQ(form.eingabegruppe->geometry(), QRect(3, 350, 687, 190));
-    EXPECT_EQ(form.infotext->geometry(), QRect(8, 89, 406, 400));
+    EXPECT_EQ(form.anzeige->ansicht->geometry(), QRect(6, 89, 682, 263));
+    EXPECT_EQ(form.eingabe->eingabegruppe->geometry(), QRect(3, 350, 687, 190));
+    EXPECT_EQ(form.info->infotext->geometry(), QRect(8, 89, 406, 400));
     EXPECT_EQ(form.verlaufKnopf->text(), u"  Verlaufsdiagramm erstellen");
-    EXPECT_EQ(form.zehntelschritte->toolTip(), u" 1.Stelle nach dem Komma ");
-    EXPECT_EQ(form.spaltenkopf->toolTip(), u"Doppelklicken für Umschalten");
-    EXPECT_EQ(form.legendeRot->text(), u"         Roter Messwert = außerhalb Referenzbereich           ");
-    EXPECT_EQ(form.ordnerliste->count(), 3);
-    EXPECT_EQ(form.ordnerliste->item(2)->text(), u"  Nur die im Ordner ../2017");
+    EXPECT_EQ(form.eingabe->zehntelschritte->toolTip(), u" 1.Stelle nach dem Komma ");
+    EXPECT_EQ(form.eingabe->spaltenkopf->toolTip(), u"Doppelklicken für Umschalten");
+    EXPECT_EQ(form.info->legendeRot->text(), u"         Roter Messwert = außerhalb Referenzbereich           ");
+    EXPECT_EQ(form.dateiwahl->ordnerliste->count(), 3);
+    EXPECT_EQ(form.dateiwahl->ordnerliste->item(2)->text(), u"  Nur die im Ordner ../2017");
 }
 
 TEST(Hauptfenster, MenueMitGenauenBeschriftungen) {
