@@ -3,6 +3,8 @@
 #include "gui/Fensterumgebung.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,6 +96,38 @@ TEST(Hauptfenster, DialogeMitIhrenBeschriftungen) {
     EXPECT_EQ(umgebung.fenster->AboutBox->ProductName->text(), u"Veltaro 4.0");
     EXPECT_EQ(umgebung.fenster->EinstellDlg->Button2->text(), u"Grau/Weiß ");
     EXPECT_EQ(umgebung.fenster->NameEingDlg->Label1->text(), u"Geben Sie Ihren Namen ein:");
+}
+
+// Tab walks the controls in their designed order, from the file list down the document
+// panel and on through the info panel; hidden and disabled controls are skipped.
+TEST(Hauptfenster, TabFolgtDerAnordnung) {
+    Fensterumgebung umgebung;
+    umgebung.kopiereProgrammdaten();
+    TMainForm& form = umgebung.starte();
+    umgebung.zeige();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.dateiwahl->dateiliste->setFocus();
+    umgebung.warte();
+
+    // The control that has the focus, by its designed name (a spin field's line by the field's).
+    const auto fokus = [] {
+        QWidget* w = QApplication::focusWidget();
+        while (w && (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))) w = w->parentWidget();
+        return w ? w->objectName() : QStringLiteral("(keins)");
+    };
+    // Until the focus comes back to the list or stays where it is (Tab in the remark is a character).
+    QStringList folge{fokus()};
+    for (int schritt = 0; schritt < 25; ++schritt) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        umgebung.warte();
+        if (fokus() == folge.first() || fokus() == folge.last()) break;
+        folge << fokus();
+    }
+    EXPECT_EQ(folge, (QStringList{"ListBox2", "RichEdit1", "RadioButton1", "UntersuchungEdit", "MesswertEdit",
+                                  "SpinButton2_hoch", "SpinButton2_runter", "EinheitEdit", "NormalbereichEdit",
+                                  "SpinEdit1", "SpinEdit2", "SpinEdit3", "ZeileEinfuegenBtn",
+                                  "BtnVerlaufsdiagrammErstellen", "AbkuerzungenZeigenButton", "InfoMemo", "Memo3"}));
 }
 
 } // namespace
