@@ -67,11 +67,11 @@ void DokumentLaden(benchmark::State& state) {
         fenster->MainForm->LadeDokument(pfad);
         // Until the window has painted the view once more: a load that left its work to
         // the paint would freeze the window there.
-        fenster->MainForm->ansicht->viewport()->repaint();
+        fenster->MainForm->anzeige->ansicht->viewport()->repaint();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(fenster->MainForm->AusgewaehlterText);
     }
-    state.counters["Zeilen"] = double(fenster->MainForm->ansicht->document()->blockCount());
+    state.counters["Zeilen"] = double(fenster->MainForm->anzeige->ansicht->document()->blockCount());
 }
 BENCHMARK(DokumentLaden)
     ->ArgNames({"zeilen", "namenslaenge"})

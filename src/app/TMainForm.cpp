@@ -66,57 +66,14 @@ bool TMainForm::SetzeBenutzerordner(const QString& name) {
 
 // --- The document view ---
 
-QStringList TMainForm::Anzeigezeilen() const {
-    QStringList zeilen;
-    const QTextDocument* dok = ansicht->document();
-    if (dok->isEmpty()) return zeilen;
-    for (QTextBlock block = dok->begin(); block.isValid(); block = block.next()) zeilen.append(block.text());
-    return zeilen;
-}
-
-void TMainForm::zeigeAnsicht(const Dokumentansicht& inhalt) {
-    // The whole text goes in at once and only the marked characters get a format of their
-    // own: a large file opens without one edit per row. The tab stops are the document's.
-    QTextCharFormat rot, gelb;
-    rot.setForeground(farben::alsQColor(farben::kRot));
-    gelb.setBackground(farben::alsQColor(farben::kGelb));
-    QTextDocument* dok = ansicht->document();
-    QTextOption option = dok->defaultTextOption();
-    option.setTabs(tabstoppFormat().tabPositions());
-    dok->setDefaultTextOption(option);
-    dok->setPlainText(inhalt.zeilen.join(u'\n'));
-    const QList<Markierung> marken = Markierungen(inhalt.zeilen, inhalt.RotListe, inhalt.GelbListe);
-    if (marken.isEmpty()) return;
-    QTextCursor cursor(dok);
-    cursor.beginEditBlock();
-    for (const Markierung& m : marken) {
-        const int anfang = dok->findBlockByNumber(m.zeile).position() + m.anfang;
-        cursor.setPosition(anfang);
-        cursor.setPosition(anfang + m.laenge, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(m.art == Markierung::Rot ? rot : gelb);
-    }
-    cursor.endEditBlock();
-}
-
-void TMainForm::waehleZeileAus(int zeile, bool ganzeLaenge) {
-    const QTextBlock block = ansicht->document()->findBlockByNumber(zeile);
-    if (!block.isValid()) return;
-    const QString text = block.text();
-    const int laenge = ganzeLaenge ? text.size() : textzeilen::trimme(text).size();
-    QTextCursor cursor(block);
-    cursor.setPosition(block.position() + laenge, QTextCursor::KeepAnchor);
-    ansicht->setTextCursor(cursor);
-    // The selection ends in the line's trailing blanks; the names stay readable from
-    // their first letter.
-    ansicht->horizontalScrollBar()->setValue(0);
-}
+QStringList TMainForm::Anzeigezeilen() const { return anzeige->Zeilen(); }
 
 void TMainForm::LadeDokument(const QString& Dateipfad) {
     const Dokumentansicht inhalt = sitzung.lade(Dateipfad, AlsVorlage);
     const TTabellenDokument& dokument = sitzung.dokument();
     BemerkungWirdGeladen = true;
-    bemerkung->clear();
-    bemerkung->setPlainText(dokument.Bemerkung);
+    info->bemerkung->clear();
+    info->bemerkung->setPlainText(dokument.Bemerkung);
     BemerkungWirdGeladen = false;
 
     BlutgruppenLabel->setText(dokument.Blutgruppe.isEmpty() ? QStringLiteral("Blutgruppe: Keine Angabe")
@@ -125,14 +82,14 @@ void TMainForm::LadeDokument(const QString& Dateipfad) {
     const DateinameDatum datum = DatumAusDateiname(Dateipfad);
     if (!AlsVorlage) SetzeTitel(dokument.BenutzerName + QStringLiteral(" vom ") + datum.Anzeige);
 
-    ansicht->clear();
+    anzeige->ansicht->clear();
     if (!dokument.Gelesen) return;
-    zeigeAnsicht(inhalt);
+    anzeige->zeigeAnsicht(inhalt);
 
     if (!AlsVorlage) {
         // Each field's change handling runs before the next field is set.
         const std::pair<TSpinEdit*, const std::optional<QString>*> felder[] = {
-            {tagFeld, &datum.Tag}, {monatFeld, &datum.Monat}, {jahrFeld, &datum.Jahr}};
+            {eingabe->tagFeld, &datum.Tag}, {eingabe->monatFeld, &datum.Monat}, {eingabe->jahrFeld, &datum.Jahr}};
         for (const auto& [feld, teil] : felder) {
             if (!teil->has_value()) continue;
             pause->warte(10);
@@ -140,45 +97,28 @@ void TMainForm::LadeDokument(const QString& Dateipfad) {
         }
     }
 
-    if (dateiliste->selectedItems().isEmpty()) {
+    if (dateiwahl->dateiliste->selectedItems().isEmpty()) {
         const QString name = pfade::dateiname(Dateipfad);
-        for (int i = 0; i < dateiliste->count(); ++i)
-            if (dateiliste->item(i)->text().contains(name)) dateiliste->setCurrentRow(i);
+        for (int i = 0; i < dateiwahl->dateiliste->count(); ++i)
+            if (dateiwahl->dateiliste->item(i)->text().contains(name)) dateiwahl->dateiliste->setCurrentRow(i);
     }
 
-    ansicht->verticalScrollBar()->setValue(0);
-    ansicht->setFocus();
+    anzeige->ansicht->verticalScrollBar()->setValue(0);
+    anzeige->ansicht->setFocus();
     AusgewaehlteZeile = 0;
-    waehleZeileAus(0, true);
-    AusgewaehlterText = ansicht->textCursor().selectedText();
+    anzeige->waehleZeileAus(0, true);
+    AusgewaehlterText = anzeige->ansicht->textCursor().selectedText();
 
-    infotext->clear();
+    info->infotext->clear();
     if (!textzeilen::trimme(AusgewaehlterText).isEmpty()) {
         if (const auto zeile = ZeileAusAnzeige(AusgewaehlterText)) ZeigeZeileInEingabefeldern(*zeile, true);
     }
-    QTextCursor cursor = ansicht->textCursor();
+    QTextCursor cursor = anzeige->ansicht->textCursor();
     cursor.setPosition(0);
-    ansicht->setTextCursor(cursor);
+    anzeige->ansicht->setTextCursor(cursor);
 }
 
 // --- Owner drawing ---
-
-void TMainForm::ZeichneDateieintrag(QPainter& maler, const QRect& rechteck, int index, const QString& text,
-                                 bool ausgewaehlt) const {
-    if (!Beispielmodus) {
-        maler.fillRect(rechteck, maler.brush());
-        maler.setPen(QColor(Qt::black));
-        maler.drawText(rechteck.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
-        return;
-    }
-    const QColor hintergrund = ausgewaehlt ? maler.brush().color()
-                                           : farben::alsQColor(index % 2 == 1 ? farben::kGelb : farben::kSilber);
-    maler.fillRect(rechteck, hintergrund);
-    maler.setPen(QColor(Qt::black));
-    QString ausgedehnt = text;
-    ausgedehnt.replace(u'\t', QStringLiteral("        "));
-    maler.drawText(rechteck, Qt::AlignLeft | Qt::AlignTop, ausgedehnt);
-}
 
 void TMainForm::ZeichneStatusfeld(QPainter& maler, int panel, const QRect& rechteck) const {
     maler.save();

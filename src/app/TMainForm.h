@@ -2,6 +2,10 @@
 // The main window: the open table file in the document view, the file list, the entry
 // fields, the info view and the remark, with the menu commands. The rules behind the
 // commands live in document/, storage/ and chart/; this class binds them to controls.
+#include "app/Ansichtsbereich.h"
+#include "app/Dateibereich.h"
+#include "app/Eingabebereich.h"
+#include "app/Infobereich.h"
 #include "document/Ansicht.h"
 #include "document/TabellenDokument.h"
 #include "platform/MachPause.h"
@@ -40,35 +44,6 @@ class TVerlaufForm;
 class TEinfuegenform;
 class TWerteuebersichtForm;
 enum class Farbschema;
-
-// A spin field whose text the program reads and writes as the user sees it ("05").
-class TSpinEdit : public QSpinBox {
-    Q_OBJECT
-public:
-    using QSpinBox::QSpinBox;
-    QString Text() const;
-    void setText(const QString& text);
-    QLineEdit* feld() const { return lineEdit(); }
-
-protected:
-    QString textFromValue(int wert) const override;
-    QValidator::State validate(QString& text, int& pos) const override;
-
-public:
-    bool zweistellig = false;
-};
-
-// The small up/down button pair of the value stepper.
-class TSpinButton : public QWidget {
-    Q_OBJECT
-public:
-    explicit TSpinButton(QWidget* eltern);
-    QToolButton* hoch;
-    QToolButton* runter;
-signals:
-    void UpClick();
-    void DownClick();
-};
 
 // The status bar with its two owner-drawn panels (2 and 500 pixels wide).
 class TStatusleiste : public QWidget {
@@ -113,7 +88,7 @@ public:
     // Reads the file into the session and shows it: view, entry fields, date, caption.
     void LadeDokument(const QString& Dateipfad);
     // The rows judged anew as after an edit, and shown.
-    void MarkiereAnsichtNeu() { zeigeAnsicht(sitzung.bewerteNeu()); }
+    void MarkiereAnsichtNeu() { anzeige->zeigeAnsicht(sitzung.bewerteNeu()); }
     QStringList Anzeigezeilen() const; // the view's lines, in order, as shown
 
     // --- Settings ---
@@ -134,45 +109,16 @@ public:
     QLabel* titelleiste;
     QLabel* titel;
     QLabel* BlutgruppenLabel;
-    QLabel* zeilenpfeil;
     QFrame* dokumentbereich;
-    QListWidget* dateiliste;
-    QListWidget* ordnerliste;
-    // Lays out only the lines it shows, so a large file opens at once.
-    QPlainTextEdit* ansicht;
-    QGroupBox* eingabegruppe;
+    // The areas of the window; each holds its own controls.
+    TDateibereich* dateiwahl;
+    TAnsichtsbereich* anzeige;
+    TEingabebereich* eingabe;
+    TInfobereich* info;
     QPushButton* verlaufKnopf;
-    QLabel* spaltenkopf;
-    QRadioButton* zehnerschritte;
-    QRadioButton* einerschritte;
-    QRadioButton* zehntelschritte;
-    QRadioButton* hundertstelschritte;
-    QLabel* kommaLabel;
-    QLineEdit* untersuchungFeld;
-    QLineEdit* messwertFeld;
-    TSpinButton* wertStepper;
-    QLineEdit* einheitFeld;
-    QLineEdit* referenzFeld;
-    QPushButton* zeileLoeschenKnopf;
-    QPushButton* zeileErsetzenKnopf;
-    QLabel* datumskopf;
-    TSpinEdit* tagFeld;
-    TSpinEdit* monatFeld;
-    TSpinEdit* jahrFeld;
-    QPushButton* zeileEinfuegenKnopf;
-    QLabel* heuteLabel;
     QFrame* infobereich;
-    QLabel* legendeGelb;
-    QLabel* legendeRot;
-    QLabel* legendeSchwarz;
-    QPushButton* abkuerzungenKnopf;
-    QTextBrowser* infotext;
-    QPlainTextEdit* abkuerzungsliste;
-    QLabel* bemerkungskopf;
-    QPlainTextEdit* bemerkung;
     TStatusleiste* statusleiste;
     QTimer* bildschirmTimer;
-    QTimer* pfeilTimer;
     TMachPause* pause;
 
     // Menu entries.
@@ -199,8 +145,6 @@ public:
     TDokumentsitzung sitzung;
     int AusgewaehlteZeile = -1;
     QString AusgewaehlterText;
-    qint64 stepperWert = 0;
-    bool Beispielmodus = false;
     bool AlsVorlage = false;
     QStringList Lexikon;
     QStringList Abkuerzungen;
@@ -215,7 +159,6 @@ public:
     bool InfotextImBrowserAnzeigen = true;
 
     // Handlers bound to controls.
-    void ZeichneDateieintrag(QPainter& maler, const QRect& rechteck, int index, const QString& text, bool ausgewaehlt) const;
     void ZeichneStatusfeld(QPainter& maler, int panel, const QRect& rechteck) const;
 
     // --- Files: open, save, delete, close, user name, start-up (TMainForm_Datei.cpp) ---
@@ -262,7 +205,6 @@ public:
     void BaueOrdnerliste();
     // Rebuilds the file list from the stored folder filter.
     void WendeOrdnerauswahlAn();
-    void FuelleDateiliste(const QStringList& eintraege, const std::optional<bool>& beispielmodus);
     bool IstVorlage() const { return sitzung.istVorlage(); }
     // Ends the program at once, without the close sequence and without questions.
     void BeendeSofort();
@@ -292,20 +234,12 @@ public:
     void FuegeZeileEin();
     void ErsetzeZeile();
     void LoescheZeile();
-    void WertHoch();
-    void WertRunter();
-    void MonatGeaendert();
     void FuehrePfeilNach();
     void Kopiere();
-    void PfeilGeklickt();
     // Enables "kopieren" when text is selected in the info view.
     void InfotextMausLosgelassen();
     // The rest of a key-down in the reference field, after the key's character is in.
     void ReferenzNachTaste();
-    // The value field becomes "0" and the stepper starts again from 0.
-    void SetzeMesswertZurueck();
-    // Swallows keys other than digits, Left, Right and Delete in the day and year fields.
-    bool DatumsfeldKeyDown(QEvent* ereignis);
     bool ReferenzPruefmarke = false;
 
     // --- Info texts, lexicon, abbreviations (TMainForm_Info.cpp) ---
@@ -316,16 +250,15 @@ public:
     void MausUeberInfotext(const QPoint& stelle);
     // Over the window background and over the entry group: both status texts go.
     void MausUeberHintergrund();
-    void ZeigeOderVersteckeAbkuerzungen();
     void AbkuerzungDoppelklick();
     // A left button press in the info view; true when it hit a link.
     bool InfotextLinkKlick(const QPoint& stelle);
     // The pointer entered a control with a hint, `abstand` pixels right of the window's edge.
     void ZeigeHinweis(int abstand);
-    // The lexicon entry for the word under `stelle` in `ansicht` into the right status text;
+    // The lexicon entry for the word under `stelle` in `textfeld` into the right status text;
     // false when no character lies there (the status texts then stay).
-    bool ZeigeLexikoneintrag(const QTextEdit* ansicht, const QPoint& stelle);
-    bool ZeigeLexikoneintrag(const QPlainTextEdit* ansicht, const QPoint& stelle);
+    bool ZeigeLexikoneintrag(const QTextEdit* textfeld, const QPoint& stelle);
+    bool ZeigeLexikoneintrag(const QPlainTextEdit* textfeld, const QPoint& stelle);
 
     // --- Templates, options, colours, small commands (TMainForm_Optionen.cpp) ---
     void verbindeOptionen();
@@ -385,18 +318,7 @@ protected:
 private:
     void baueFenster();
     void baueMenue();
-    // The paragraph format of every line of the view: its tab stops.
-    QTextBlockFormat tabstoppFormat() const;
-    // Fills the view with the lines and paints their marks.
-    void zeigeAnsicht(const Dokumentansicht& ansicht);
     void zeigeAuswertungsmeldungen(const QStringList& meldungen);
-
-public:
-    // Selects line `zeile` of the view from its first character, over its whole text
-    // or without its trailing blanks.
-    void waehleZeileAus(int zeile, bool ganzeLaenge);
-
-private:
 
     Umgebung umgebung_;
     bool paintGeplant_ = false;

@@ -49,8 +49,8 @@ void TMainForm::verbindeDatei() {
     connect(nameAendern, &QAction::triggered, this, &TMainForm::FrageNachNamen);
     connect(ordnerZeigen, &QAction::triggered, this, &TMainForm::ZeigeOderVersteckeOrdnerliste);
     connect(einstellungenLoeschen, &QAction::triggered, this, &TMainForm::LoescheEinstellungen);
-    connect(dateiliste, &QListWidget::itemClicked, this, [this] { DateilisteKlick(); });
-    connect(ordnerliste, &QListWidget::itemClicked, this, [this] { OrdnerlisteKlick(); });
+    connect(dateiwahl->dateiliste, &QListWidget::itemClicked, this, [this] { DateilisteKlick(); });
+    connect(dateiwahl->ordnerliste, &QListWidget::itemClicked, this, [this] { OrdnerlisteKlick(); });
     BeimStart();
 }
 
@@ -76,33 +76,23 @@ void TMainForm::BeendeSofort() {
         QCoreApplication::exit(0);
 }
 
-void TMainForm::FuelleDateiliste(const QStringList& eintraege, const std::optional<bool>& beispielmodus) {
-    dateiliste->setUpdatesEnabled(false);
-    dateiliste->clear();
-    dateiliste->addItems(eintraege);
-    dateiliste->setCurrentRow(-1);
-    dateiliste->clearSelection();
-    dateiliste->setUpdatesEnabled(true);
-    if (beispielmodus) Beispielmodus = *beispielmodus;
-}
-
 void TMainForm::WendeOrdnerauswahlAn() {
     const TDateiliste liste = DateilisteFuerOrdnerauswahl(Ordner.benutzerordner(), kTabellenMaske, Ordnerfilter);
-    FuelleDateiliste(liste.Eintraege, liste.Beispielmodus);
+    dateiwahl->FuelleDateiliste(liste.Eintraege, liste.Beispielmodus);
 }
 
 void TMainForm::BaueOrdnerliste() {
-    ordnerliste->setUpdatesEnabled(false);
-    ordnerliste->clear();
-    ordnerliste->addItems(LiesDieOrdnerEin(Ordner.benutzerordner(), kTabellenMaske));
-    ordnerliste->setUpdatesEnabled(true);
+    dateiwahl->ordnerliste->setUpdatesEnabled(false);
+    dateiwahl->ordnerliste->clear();
+    dateiwahl->ordnerliste->addItems(LiesDieOrdnerEin(Ordner.benutzerordner(), kTabellenMaske));
+    dateiwahl->ordnerliste->setUpdatesEnabled(true);
     if (AusstehendesJahr.isEmpty()) return;
     // Save As has just saved into this year: show its folder.
-    ordnerliste->show();
-    ordnerliste->setFocus();
-    ordnerliste->clearSelection();
-    const auto treffer = ordnerliste->findItems(JahresOrdnerEintrag(AusstehendesJahr), Qt::MatchExactly);
-    if (!treffer.isEmpty()) ordnerliste->setCurrentItem(treffer.first());
+    dateiwahl->ordnerliste->show();
+    dateiwahl->ordnerliste->setFocus();
+    dateiwahl->ordnerliste->clearSelection();
+    const auto treffer = dateiwahl->ordnerliste->findItems(JahresOrdnerEintrag(AusstehendesJahr), Qt::MatchExactly);
+    if (!treffer.isEmpty()) dateiwahl->ordnerliste->setCurrentItem(treffer.first());
     AusstehendesJahr.clear();
     SetzeTitel({});
     OrdnerlisteKlick();
@@ -164,12 +154,12 @@ void TMainForm::BeimStart() {
 
 void TMainForm::NachDemZeichnen() {
     if (SofortBeendet) return;
-    heuteLabel->setText(QStringLiteral("Heute ist der ") + heute().toString(QStringLiteral("dd.MM.yyyy")));
+    eingabe->heuteLabel->setText(QStringLiteral("Heute ist der ") + heute().toString(QStringLiteral("dd.MM.yyyy")));
     if (ErsterPaint) {
-        abkuerzungsliste->hide();
+        info->abkuerzungsliste->hide();
         const QString abkuerzungsdatei = Ordner.arbeitsordner() + QStringLiteral("Abkürzungen-Synonyme.txt");
         if (const auto bytes = istDatei(abkuerzungsdatei) ? dateien::lies(abkuerzungsdatei) : std::nullopt)
-            abkuerzungsliste->setPlainText(textzeilen::textZeilen(*bytes).join(u'\n'));
+            info->abkuerzungsliste->setPlainText(textzeilen::textZeilen(*bytes).join(u'\n'));
         if (BeendenMarke) {
             BeendeSofort();
             return;
@@ -227,17 +217,17 @@ void TMainForm::NachDemZeichnen() {
         ErsterPaint = false;
         if (!umgebung_.aufgerufeneDatei.isEmpty()) OeffneAufgerufeneDatei(std::exchange(umgebung_.aufgerufeneDatei, {}));
     }
-    if (tagFeld->Text() == u"1") tagFeld->setText(QStringLiteral("01"));
-    if (monatFeld->Text() == u"1") monatFeld->setText(QStringLiteral("01"));
+    if (eingabe->tagFeld->Text() == u"1") eingabe->tagFeld->setText(QStringLiteral("01"));
+    if (eingabe->monatFeld->Text() == u"1") eingabe->monatFeld->setText(QStringLiteral("01"));
     ZentriereBlutgruppe();
     // An empty file list is filled from the folders; never while rows or the remark are
     // unsaved, since that would open a file over them and ask questions nobody asked for.
-    if (dateiliste->count() == 0 && !Ordner.benutzerordnerName().isEmpty() && !sitzung.geaendert() &&
+    if (dateiwahl->dateiliste->count() == 0 && !Ordner.benutzerordnerName().isEmpty() && !sitzung.geaendert() &&
         !sitzung.bemerkungGeaendert()) {
         BaueOrdnerliste();
-        if (ordnerliste->count() > 1) ZeigeOderVersteckeOrdnerliste();
-        ordnerliste->setCurrentRow(ordnerliste->count() - 1);
-        if (ordnerliste->isVisible()) OrdnerlisteKlick();
+        if (dateiwahl->ordnerliste->count() > 1) ZeigeOderVersteckeOrdnerliste();
+        dateiwahl->ordnerliste->setCurrentRow(dateiwahl->ordnerliste->count() - 1);
+        if (dateiwahl->ordnerliste->isVisible()) OrdnerlisteKlick();
     }
 }
 
@@ -251,46 +241,46 @@ void TMainForm::ZentriereBlutgruppe() {
 
 void TMainForm::OrdnerlisteKlick() {
     QStringList ausgewaehlt;
-    for (int i = 0; i < ordnerliste->count(); ++i)
-        if (ordnerliste->item(i)->isSelected()) ausgewaehlt << ordnerliste->item(i)->text();
+    for (int i = 0; i < dateiwahl->ordnerliste->count(); ++i)
+        if (dateiwahl->ordnerliste->item(i)->isSelected()) ausgewaehlt << dateiwahl->ordnerliste->item(i)->text();
     const TDateiliste liste = DateilisteFuerAuswahl(Ordner.benutzerordner(), kTabellenMaske, ausgewaehlt);
-    FuelleDateiliste(liste.Eintraege, liste.Beispielmodus);
-    if (dateiliste->count() >= 2) {
+    dateiwahl->FuelleDateiliste(liste.Eintraege, liste.Beispielmodus);
+    if (dateiwahl->dateiliste->count() >= 2) {
         Ordnerfilter = OrdnerfilterAusAuswahl(ausgewaehlt);
         Schreib_String_in_Registry(kOrdnerauswahl, Ordnerfilter);
     } else {
-        QListWidgetItem* aktuell = ordnerliste->currentItem();
+        QListWidgetItem* aktuell = dateiwahl->ordnerliste->currentItem();
         const QString eintrag = aktuell ? aktuell->text() : kAlleDateienEintrag;
         const QString filter = eintrag.contains(QStringLiteral("Alle Dateien auflisten")) ? kFilterAlle : eintrag;
         const TDateiliste neu = GetFilesInDirectory(Ordner.benutzerordner(), kTabellenMaske, filter);
-        FuelleDateiliste(neu.Eintraege, neu.Beispielmodus);
+        dateiwahl->FuelleDateiliste(neu.Eintraege, neu.Beispielmodus);
         Ordnerfilter = textzeilen::trimme(eintrag);
         Schreib_String_in_Registry(kOrdnerauswahl, Ordnerfilter);
     }
-    dateiliste->setCurrentRow(dateiliste->count() - 1);
+    dateiwahl->dateiliste->setCurrentRow(dateiwahl->dateiliste->count() - 1);
     DateilisteKlick();
-    ordnerliste->hide();
+    dateiwahl->ordnerliste->hide();
 }
 
 void TMainForm::ZeigeAlleOrdner() {
     ZeigeOderVersteckeOrdnerliste();
-    ordnerliste->setCurrentRow(0);
-    ordnerliste->clearSelection();
-    if (ordnerliste->count() > 0) ordnerliste->item(0)->setSelected(true);
+    dateiwahl->ordnerliste->setCurrentRow(0);
+    dateiwahl->ordnerliste->clearSelection();
+    if (dateiwahl->ordnerliste->count() > 0) dateiwahl->ordnerliste->item(0)->setSelected(true);
     OrdnerlisteKlick();
 }
 
 void TMainForm::ZeigeOderVersteckeOrdnerliste() {
-    if (ordnerliste->isVisible()) {
-        ordnerliste->hide();
+    if (dateiwahl->ordnerliste->isVisible()) {
+        dateiwahl->ordnerliste->hide();
         return;
     }
-    ordnerliste->show();
-    ordnerliste->raise();
+    dateiwahl->ordnerliste->show();
+    dateiwahl->ordnerliste->raise();
     const QString gespeichert = Lies_String_aus_Registry(kOrdnerauswahl);
     if (gespeichert.isEmpty()) return; // an empty text would match every entry
-    for (int i = 0; i < ordnerliste->count(); ++i)
-        if (ordnerliste->item(i)->text().contains(gespeichert)) ordnerliste->setCurrentRow(i);
+    for (int i = 0; i < dateiwahl->ordnerliste->count(); ++i)
+        if (dateiwahl->ordnerliste->item(i)->text().contains(gespeichert)) dateiwahl->ordnerliste->setCurrentRow(i);
 }
 
 // --- Open ---
@@ -372,12 +362,12 @@ void TMainForm::DateilisteKlick() {
 
     BemerkungsFrage();
     if (!sitzung.geaendert()) {
-        if (!dateiliste->currentItem()) {
-            dateiliste->setCurrentRow(dateiliste->count() - 1);
+        if (!dateiwahl->dateiliste->currentItem()) {
+            dateiwahl->dateiliste->setCurrentRow(dateiwahl->dateiliste->count() - 1);
             return;
         }
-        infotext->clear();
-        const QString pfad = PfadVonDateiEintrag(Ordner.benutzerordner(), dateiliste->currentItem()->text());
+        info->infotext->clear();
+        const QString pfad = PfadVonDateiEintrag(Ordner.benutzerordner(), dateiwahl->dateiliste->currentItem()->text());
         if (istDatei(pfad)) {
             LadeDokument(pfad);
             return;
@@ -385,8 +375,8 @@ void TMainForm::DateilisteKlick() {
         dialoge()->nachricht(QStringLiteral("Die zuletzt geöffnete Datei \"") + pfad +
                              QStringLiteral("\" existiert nicht (mehr)!"));
         WendeOrdnerauswahlAn();
-        if (dateiliste->count() == 0) return;
-        dateiliste->setCurrentRow(dateiliste->count() - 1);
+        if (dateiwahl->dateiliste->count() == 0) return;
+        dateiwahl->dateiliste->setCurrentRow(dateiwahl->dateiliste->count() - 1);
         DateilisteKlick();
         return;
     }
@@ -402,18 +392,18 @@ void TMainForm::DateilisteKlick() {
 
 bool TMainForm::Speichere() {
     // A template, or a date that differs from the one in the file name, makes a new file.
-    if (sitzung.speichereAmOrt(tagFeld->Text(), monatFeld->Text(), jahrFeld->Text()) ==
+    if (sitzung.speichereAmOrt(eingabe->tagFeld->Text(), eingabe->monatFeld->Text(), eingabe->jahrFeld->Text()) ==
         TDokumentsitzung::AmOrt::NeuerNameNoetig)
         return SpeichereUnter();
     SetzeTitel(sitzung.dokument().BenutzerName + QStringLiteral(" vom ") +
                DatumAusDateiname(sitzung.dokument().Dateipfad).Anzeige);
-    if (AusgewaehlteZeile >= 0) waehleZeileAus(AusgewaehlteZeile, true);
+    if (AusgewaehlteZeile >= 0) anzeige->waehleZeileAus(AusgewaehlteZeile, true);
     return true;
 }
 
 void TMainForm::FrageObDatumStimmt(bool& weiter) {
-    weiter = dialoge()->frage(QStringLiteral("Neuer Name: ") + Benutzername + QStringLiteral("\r\n") + tagFeld->Text() +
-                              u'.' + monatFeld->Text() + u'.' + jahrFeld->Text() +
+    weiter = dialoge()->frage(QStringLiteral("Neuer Name: ") + Benutzername + QStringLiteral("\r\n") + eingabe->tagFeld->Text() +
+                              u'.' + eingabe->monatFeld->Text() + u'.' + eingabe->jahrFeld->Text() +
                               QStringLiteral(" <-- Haben Sie das richtige Datum eingetragen?") + QStringLiteral("\r\n") +
                               QStringLiteral("Wenn nicht, ändern Sie es und betätigen dann den Menüpunkt: Datei|Speichern"));
 }
@@ -447,7 +437,7 @@ bool TMainForm::SpeichereUnter() {
         FrageObDatumStimmt(weiter);
         if (!weiter) return false;
     }
-    const QString jahr = jahrFeld->Text();
+    const QString jahr = eingabe->jahrFeld->Text();
     const QString jahresordner = Ordner.jahresordner(jahr);
     if (QFileInfo(jahresordner).isDir()) {
         AusstehendesJahr = jahr;
@@ -465,8 +455,8 @@ bool TMainForm::SpeichereUnter() {
     }
     if (Benutzername.isEmpty()) Benutzername = GespeicherterBenutzername();
     pause->warte(300);
-    const QString vorschlag = jahresordner + pfade::trenner() + Benutzername + u'_' + tagFeld->Text() + u'_' +
-                              monatFeld->Text() + u'_' + jahr + QStringLiteral(".tab");
+    const QString vorschlag = jahresordner + pfade::trenner() + Benutzername + u'_' + eingabe->tagFeld->Text() + u'_' +
+                              eingabe->monatFeld->Text() + u'_' + jahr + QStringLiteral(".tab");
     const auto gewaehlt = dialoge()->dateiSpeichern(titel, vorschlag, OpenDialogFilter, SaveDialogEndung);
     if (!gewaehlt) {
         SetzeTitel(Benutzername + QStringLiteral(" - Neue Datei wurde noch nicht gespeichert!"));
@@ -478,7 +468,7 @@ bool TMainForm::SpeichereUnter() {
     const QString dateiname = pfade::dateiname(pfad);
     switch (sitzung.speichereUnter(pfad, Benutzername)) {
     case TDokumentsitzung::Unter::NameFehlt:
-        dateiliste->setCurrentRow(-1);
+        dateiwahl->dateiliste->setCurrentRow(-1);
         ausstehend.geschrieben = SpeichereUnter();
         return ausstehend.geschrieben;
     case TDokumentsitzung::Unter::NichtUeberschrieben:
@@ -498,17 +488,17 @@ bool TMainForm::SpeichereUnter() {
     WendeOrdnerauswahlAn();
     pause->warte(500);
     bool neuAufbauen = false;
-    for (int i = 0; i < dateiliste->count(); ++i) {
-        const QString eintrag = dateiliste->item(i)->text();
-        if (eintrag.contains(dateiname)) dateiliste->setCurrentRow(i);
+    for (int i = 0; i < dateiwahl->dateiliste->count(); ++i) {
+        const QString eintrag = dateiwahl->dateiliste->item(i)->text();
+        if (eintrag.contains(dateiname)) dateiwahl->dateiliste->setCurrentRow(i);
         if (!eintrag.contains(jahr))
             neuAufbauen = true;
         else if (eintrag.contains(dateiname))
             neuAufbauen = false;
     }
     if (neuAufbauen) BaueOrdnerliste();
-    for (int i = 0; i < dateiliste->count(); ++i)
-        if (dateiliste->item(i)->text().contains(dateiname)) dateiliste->setCurrentRow(i);
+    for (int i = 0; i < dateiwahl->dateiliste->count(); ++i)
+        if (dateiwahl->dateiliste->item(i)->text().contains(dateiname)) dateiwahl->dateiliste->setCurrentRow(i);
     DateilisteKlick();
     return true;
 }
@@ -518,13 +508,13 @@ void TMainForm::SetzeEinstellungenZurueck() { Wenn_Noch_Nicht_Installiert_Schrei
 // --- Delete, exit, close ---
 
 void TMainForm::LoescheDatei() {
-    QListWidgetItem* aktuell = dateiliste->currentItem();
+    QListWidgetItem* aktuell = dateiwahl->dateiliste->currentItem();
     if (!aktuell) return;
     if (!sitzung.loescheDatei(PfadVonDateiEintrag(Ordner.benutzerordner(), aktuell->text()))) return;
     WendeOrdnerauswahlAn();
-    ansicht->clear();
+    anzeige->ansicht->clear();
     sitzung.leereZeilen();
-    dateiliste->setCurrentRow(dateiliste->count() - 1);
+    dateiwahl->dateiliste->setCurrentRow(dateiwahl->dateiliste->count() - 1);
     DateilisteKlick();
 }
 
@@ -560,7 +550,7 @@ void TMainForm::UebernimmNamen(const QString& name) {
     }
     const QString ordner = QStringLiteral("Veltaro-") + name;
     if (!SetzeBenutzerordner(ordner)) return;
-    dateiliste->clear();
+    dateiwahl->dateiliste->clear();
     Benutzername = name;
     Schreib_String_in_Registry(kBenutzerName, Benutzername);
     SetzeTitel(Benutzername);

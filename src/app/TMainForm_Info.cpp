@@ -47,15 +47,15 @@ private:
 // Line and column of the character under a point of a text view's viewport: the nearest
 // character, as the pointer rarely stands exactly on one. Nothing in an empty line.
 template <typename Textansicht>
-std::optional<std::pair<QString, int>> zeichenUnterZeiger(const Textansicht* ansicht, const QPoint& stelle) {
-    const QTextCursor cursor = ansicht->cursorForPosition(stelle);
+std::optional<std::pair<QString, int>> zeichenUnterZeiger(const Textansicht* textfeld, const QPoint& stelle) {
+    const QTextCursor cursor = textfeld->cursorForPosition(stelle);
     const QTextBlock block = cursor.block();
     const QString zeile = block.text();
     if (zeile.isEmpty()) return std::nullopt;
     int spalte = cursor.positionInBlock();
     // The cursor stands between two characters; left of it lies the one under the pointer
     // when the pointer is left of the cursor.
-    if (spalte > 0 && stelle.x() < ansicht->cursorRect(cursor).center().x()) --spalte;
+    if (spalte > 0 && stelle.x() < textfeld->cursorRect(cursor).center().x()) --spalte;
     return std::pair{zeile, std::min(spalte, int(zeile.size()) - 1)};
 }
 
@@ -74,23 +74,22 @@ void TMainForm::verbindeInfo() {
             return false;
         });
     };
-    mausBewegung(ansicht->viewport(),
+    mausBewegung(anzeige->ansicht->viewport(),
                  [this](QMouseEvent* e) { MausUeberAnsicht(e->position().toPoint()); });
-    mausBewegung(infotext->viewport(),
+    mausBewegung(info->infotext->viewport(),
                  [this](QMouseEvent* e) { MausUeberInfotext(e->position().toPoint()); });
     // Moves over a control that ignores them reach its parent as well; only the bare
     // background and the bare group count.
-    for (QWidget* flaeche : {client, static_cast<QWidget*>(eingabegruppe)})
+    for (QWidget* flaeche : {client, static_cast<QWidget*>(eingabe->eingabegruppe)})
         mausBewegung(flaeche, [this, flaeche](QMouseEvent* e) {
             if (!flaeche->childAt(e->position().toPoint())) MausUeberHintergrund();
         });
 
-    connect(abkuerzungenKnopf, &QPushButton::clicked, this, &TMainForm::ZeigeOderVersteckeAbkuerzungen);
-    beiEreignis(abkuerzungsliste->viewport(), QEvent::MouseButtonDblClick, [this](QEvent*) {
+    beiEreignis(info->abkuerzungsliste->viewport(), QEvent::MouseButtonDblClick, [this](QEvent*) {
         AbkuerzungDoppelklick();
         return false;
     });
-    beiEreignis(infotext->viewport(), QEvent::MouseButtonPress, [this](QEvent* e) {
+    beiEreignis(info->infotext->viewport(), QEvent::MouseButtonPress, [this](QEvent* e) {
         const auto* maus = static_cast<QMouseEvent*>(e);
         if (maus->button() == Qt::LeftButton) InfotextLinkKlick(maus->position().toPoint());
         return false;
@@ -101,34 +100,34 @@ void TMainForm::verbindeInfo() {
 void TMainForm::ZeigeInfotext(const QString& name) {
     const QString pfad = InfoDateipfad(Ordner.arbeitsordner(), name);
     if (!QFileInfo(pfad).isFile()) {
-        infotext->append(QStringLiteral("Keine Information vorhanden zu:  ") + InfoName(name));
+        info->infotext->append(QStringLiteral("Keine Information vorhanden zu:  ") + InfoName(name));
         return;
     }
     const auto bytes = dateien::lies(pfad);
     if (!bytes) throw VeltaroFehler::nichtOeffenbar(pfad);
-    infotext->setHtml(InfotextHtml(LiesInfotext(*bytes)));
+    info->infotext->setHtml(InfotextHtml(LiesInfotext(*bytes)));
 }
 
-bool TMainForm::ZeigeLexikoneintrag(const QTextEdit* ansicht, const QPoint& stelle) {
-    const auto zeichen = zeichenUnterZeiger(ansicht, stelle);
+bool TMainForm::ZeigeLexikoneintrag(const QTextEdit* textfeld, const QPoint& stelle) {
+    const auto zeichen = zeichenUnterZeiger(textfeld, stelle);
     if (!zeichen) return false;
     statusleiste->setzeText(1, Lexikoneintrag(Lexikon, WortAnSpalte(zeichen->first, zeichen->second)));
     return true;
 }
 
-bool TMainForm::ZeigeLexikoneintrag(const QPlainTextEdit* ansicht, const QPoint& stelle) {
-    const auto zeichen = zeichenUnterZeiger(ansicht, stelle);
+bool TMainForm::ZeigeLexikoneintrag(const QPlainTextEdit* textfeld, const QPoint& stelle) {
+    const auto zeichen = zeichenUnterZeiger(textfeld, stelle);
     if (!zeichen) return false;
     statusleiste->setzeText(1, Lexikoneintrag(Lexikon, WortAnSpalte(zeichen->first, zeichen->second)));
     return true;
 }
 
 void TMainForm::MausUeberAnsicht(const QPoint& stelle) {
-    if (ZeigeLexikoneintrag(ansicht, stelle)) statusleiste->setzeText(0, QString());
+    if (ZeigeLexikoneintrag(anzeige->ansicht, stelle)) statusleiste->setzeText(0, QString());
 }
 
 void TMainForm::MausUeberInfotext(const QPoint& stelle) {
-    ZeigeLexikoneintrag(infotext, stelle);
+    ZeigeLexikoneintrag(info->infotext, stelle);
 }
 
 void TMainForm::MausUeberHintergrund() {
@@ -136,20 +135,8 @@ void TMainForm::MausUeberHintergrund() {
     statusleiste->setzeText(1, QString());
 }
 
-void TMainForm::ZeigeOderVersteckeAbkuerzungen() {
-    if (abkuerzungsliste->isVisible()) {
-        abkuerzungsliste->hide();
-        abkuerzungenKnopf->setText(QStringLiteral("Abkürzungen-Synonyme anzeigen"));
-        return;
-    }
-    abkuerzungsliste->setGeometry(infotext->geometry());
-    abkuerzungsliste->show();
-    abkuerzungsliste->raise();
-    abkuerzungenKnopf->setText(QStringLiteral("Infos anzeigen"));
-}
-
 void TMainForm::AbkuerzungDoppelklick() {
-    const QString begriff = Abkuerzungsbegriff(abkuerzungsliste->textCursor().block().text());
+    const QString begriff = Abkuerzungsbegriff(info->abkuerzungsliste->textCursor().block().text());
     const QStringList zeilen = Anzeigezeilen();
     const int zeile = FindeZeileMitBegriff(zeilen, begriff);
     if (zeile < 0) {
@@ -158,24 +145,24 @@ void TMainForm::AbkuerzungDoppelklick() {
         return;
     }
     const Textauswahl auswahl = *selectline(zeilen, zeile + 1);
-    QTextCursor cursor(ansicht->document());
+    QTextCursor cursor(anzeige->ansicht->document());
     cursor.setPosition(auswahl.anfang);
     cursor.setPosition(auswahl.anfang + auswahl.laenge, QTextCursor::KeepAnchor);
-    ansicht->setTextCursor(cursor);
-    if (ansicht->isVisible()) ansicht->setFocus();
+    anzeige->ansicht->setTextCursor(cursor);
+    if (anzeige->ansicht->isVisible()) anzeige->ansicht->setFocus();
 
     // Row `zeile` becomes the first visible row; the view scrolls by whole lines.
-    QScrollBar* leiste = ansicht->verticalScrollBar();
+    QScrollBar* leiste = anzeige->ansicht->verticalScrollBar();
     leiste->setValue(0);
     leiste->setValue(zeile);
 
     // The arrow key's release selects the row under the caret, as a key press by the user would.
-    sendeTaste(ansicht, QEvent::KeyPress, Qt::Key_Left);
-    sendeTaste(ansicht, QEvent::KeyRelease, Qt::Key_Left);
+    sendeTaste(anzeige->ansicht, QEvent::KeyPress, Qt::Key_Left);
+    sendeTaste(anzeige->ansicht, QEvent::KeyRelease, Qt::Key_Left);
 }
 
 bool TMainForm::InfotextLinkKlick(const QPoint& stelle) {
-    const QString adresse = infotext->anchorAt(stelle);
+    const QString adresse = info->infotext->anchorAt(stelle);
     if (adresse.isEmpty()) return false;
     OeffneImSystem(adresse);
     return true;

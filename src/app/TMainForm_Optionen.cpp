@@ -49,9 +49,9 @@ void TMainForm::verbindeOptionen() {
     connect(HilfeThemen, &QAction::triggered, this, [this] { ZeigeHilfe(); });
     connect(Infoueber, &QAction::triggered, this, [this] { ZeigeUeber(); });
 
-    for (QWidget* bereich : std::initializer_list<QWidget*>{client, titel, titelleiste, eingabegruppe,
-                                                            spaltenkopf, datumskopf, legendeSchwarz, legendeRot,
-                                                            legendeGelb, dokumentbereich, infobereich})
+    for (QWidget* bereich : std::initializer_list<QWidget*>{client, titel, titelleiste, eingabe->eingabegruppe,
+                                                            eingabe->spaltenkopf, eingabe->datumskopf, info->legendeSchwarz, info->legendeRot,
+                                                            info->legendeGelb, dokumentbereich, infobereich})
         beiEreignis(bereich, QEvent::MouseButtonPress,
                     [this, bereich](QEvent* ereignis) { return HintergrundGedrueckt(bereich, ereignis); });
 
@@ -90,17 +90,17 @@ void TMainForm::OeffneVorlage() {
     const auto gewaehlt = dialoge()->dateiOeffnen(
         QStringLiteral("Öffnen"), Ordner.arbeitsordner() + kVorlagenordner + kTabellenMaske, OpenDialogFilter);
     if (!gewaehlt) return;
-    for (QLineEdit* feld : {untersuchungFeld, messwertFeld, einheitFeld, referenzFeld})
+    for (QLineEdit* feld : {eingabe->untersuchungFeld, eingabe->messwertFeld, eingabe->einheitFeld, eingabe->referenzFeld})
         feld->clear();
     LadeDokument(QDir::toNativeSeparators(*gewaehlt));
 
     const QString datum = heute().toString(QStringLiteral("dd.MM.yyyy"));
-    tagFeld->setText(datum.mid(0, 2));
-    monatFeld->setText(datum.mid(3, 2));
-    jahrFeld->setText(datum.mid(6, 4));
+    eingabe->tagFeld->setText(datum.mid(0, 2));
+    eingabe->monatFeld->setText(datum.mid(3, 2));
+    eingabe->jahrFeld->setText(datum.mid(6, 4));
 
-    dateiliste->setCurrentRow(-1);
-    dateiliste->clearSelection();
+    dateiwahl->dateiliste->setCurrentRow(-1);
+    dateiwahl->dateiliste->clearSelection();
     AlsVorlage = false;
     if (Benutzername.isEmpty()) Benutzername = GespeicherterBenutzername();
     SetzeTitel(Benutzername + QStringLiteral(" - Datei wird neu erstellt!"));
@@ -125,7 +125,7 @@ void TMainForm::OeffneGesamtvorlage() {
 }
 
 void TMainForm::UebernimmVorlagenzeilen(const QStringList& zeilen) {
-    zeigeAnsicht(sitzung.fuegeVorlagenzeilenEin(AusgewaehlteZeile, zeilen));
+    anzeige->zeigeAnsicht(sitzung.fuegeVorlagenzeilenEin(AusgewaehlteZeile, zeilen));
 }
 
 // --- Blood group ---
@@ -194,8 +194,8 @@ void TMainForm::WaehleFarbschema(Farbschema schema) {
         break;
     }
     if (hauptfenster) {
-        QList<QListWidget*> listen{dateiliste};
-        if (schema == Farbschema::Grau) listen.prepend(ordnerliste);
+        QList<QListWidget*> listen{dateiwahl->dateiliste};
+        if (schema == Farbschema::Grau) listen.prepend(dateiwahl->ordnerliste);
         wendeAn(farbe, {client, dokumentbereich, infobereich}, listen);
     } else {
         verlaufForm_->zeigeFarbe(farbe);
@@ -248,7 +248,7 @@ bool TMainForm::HintergrundGedrueckt(QWidget* bereich, QEvent* ereignis) {
     const auto* maus = static_cast<QMouseEvent*>(ereignis);
     // A press that a control on the area passed on belongs to that control, not to the background.
     if (bereich->childAt(maus->position().toPoint())) return false;
-    ansicht->setFocus();
+    anzeige->ansicht->setFocus();
     if (maus->button() != Qt::LeftButton) return false;
     if (QWindow* fenster = windowHandle()) fenster->startSystemMove();
     return true;

@@ -26,8 +26,8 @@ void TMainForm::WerteuebersichtClick() {
             if (alleOrdner)
                 eintraege = GetFilesInDirectory(Ordner.benutzerordner(), kTabellenMaske, kFilterAlle).Eintraege;
             else
-                for (int i = 0; i < dateiliste->count(); ++i)
-                    eintraege << dateiliste->item(i)->text();
+                for (int i = 0; i < dateiwahl->dateiliste->count(); ++i)
+                    eintraege << dateiwahl->dateiliste->item(i)->text();
             return KatalogDateien(eintraege, Ordner.benutzerordner());
         };
         connect(werteuebersicht, &TWerteuebersichtForm::untersuchungOeffnen, this,
@@ -52,8 +52,8 @@ void TMainForm::UntersuchungAusUebersichtOeffnen(const QString& pfad) {
     }
     // The file list shows the examination's folder and marks it, as after a click there.
     auto eintragVon = [&] {
-        for (int i = 0; i < dateiliste->count(); ++i)
-            if (PfadVonDateiEintrag(Ordner.benutzerordner(), dateiliste->item(i)->text()) == pfad) return i;
+        for (int i = 0; i < dateiwahl->dateiliste->count(); ++i)
+            if (PfadVonDateiEintrag(Ordner.benutzerordner(), dateiwahl->dateiliste->item(i)->text()) == pfad) return i;
         return -1;
     };
     if (eintragVon() < 0) {
@@ -61,8 +61,8 @@ void TMainForm::UntersuchungAusUebersichtOeffnen(const QString& pfad) {
         Schreib_String_in_Registry(einstellung::kOrdnerauswahl, Ordnerfilter);
         WendeOrdnerauswahlAn();
     }
-    dateiliste->setCurrentRow(eintragVon());
-    infotext->clear();
+    dateiwahl->dateiliste->setCurrentRow(eintragVon());
+    info->infotext->clear();
     LadeDokument(pfad);
     raise();
     activateWindow();

@@ -102,8 +102,8 @@ void TMainForm::ListeDieWerteAuf() {
     verlaufForm_->fuelle({}, {}, {}, {});
 
     QStringList eintraege;
-    for (int i = 0; i < dateiliste->count(); ++i)
-        eintraege << dateiliste->item(i)->text();
+    for (int i = 0; i < dateiwahl->dateiliste->count(); ++i)
+        eintraege << dateiwahl->dateiliste->item(i)->text();
     VerlaufsDateien = KatalogDateien(eintraege, Ordner.benutzerordner());
 
     EinmalMelder melder(dialoge());

@@ -50,11 +50,11 @@ TMainForm& starteAnna(Fensterumgebung& u, const QStringList& dateien) {
 
 // A click on the file-list entry that ends in `name`, as the user makes it.
 void klickeDatei(TMainForm& form, const QString& name) {
-    for (int i = 0; i < form.dateiliste->count(); ++i) {
-        QListWidgetItem* eintrag = form.dateiliste->item(i);
+    for (int i = 0; i < form.dateiwahl->dateiliste->count(); ++i) {
+        QListWidgetItem* eintrag = form.dateiwahl->dateiliste->item(i);
         if (!eintrag->text().endsWith(name)) continue;
-        const QRect feld = form.dateiliste->visualItemRect(eintrag);
-        QTest::mouseClick(form.dateiliste->viewport(), Qt::LeftButton, {}, feld.center());
+        const QRect feld = form.dateiwahl->dateiliste->visualItemRect(eintrag);
+        QTest::mouseClick(form.dateiwahl->dateiliste->viewport(), Qt::LeftButton, {}, feld.center());
         return;
     }
     FAIL() << "nicht in der Dateiliste: " << name.toStdString();
@@ -62,11 +62,11 @@ void klickeDatei(TMainForm& form, const QString& name) {
 
 // The user changes the value of the selected first row and replaces it.
 void aendereErsteZeile(TMainForm& form, const QString& wert) {
-    form.waehleZeileAus(0, true);
+    form.anzeige->waehleZeileAus(0, true);
     form.AusgewaehlteZeile = 0;
-    form.messwertFeld->setText(wert);
-    form.zeileErsetzenKnopf->setEnabled(true);
-    form.zeileErsetzenKnopf->click();
+    form.eingabe->messwertFeld->setText(wert);
+    form.eingabe->zeileErsetzenKnopf->setEnabled(true);
+    form.eingabe->zeileErsetzenKnopf->click();
     Fensterumgebung::warte();
     ASSERT_TRUE(form.sitzung.dokument().Geaendert);
 }
@@ -105,8 +105,8 @@ TEST(Aenderungen, GeaendertesDatumSpeichertUnterDemNeuenNamen) {
         u.zeige();
         u.dialoge.protokoll.clear();
 
-        form.tagFeld->setText(f.tag);
-        form.monatFeld->setText(f.monat);
+        form.eingabe->tagFeld->setText(f.tag);
+        form.eingabe->monatFeld->setText(f.monat);
         const QString neu = u.pfad("Veltaro-" + f.name + "/2025/" + f.neu);
         u.dialoge.antworten = {neu};
         form.Speichern->trigger();
@@ -136,33 +136,33 @@ TEST(Aenderungen, JedeAenderungDerBemerkungZaehlt) {
         SCOPED_TRACE(int(art));
         Fensterumgebung u;
         TMainForm& form = starteAnna(u, {"2025/Anna_04_03_2025.tab", "2025/Anna_05_03_2025.tab"});
-        ASSERT_TRUE(form.bemerkung->toPlainText().isEmpty());
+        ASSERT_TRUE(form.info->bemerkung->toPlainText().isEmpty());
         QApplication::clipboard()->setText("x");
-        form.bemerkung->setFocus();
+        form.info->bemerkung->setFocus();
         switch (art) {
         case Art::Getippt:
-            QTest::keyClicks(form.bemerkung, "x");
+            QTest::keyClicks(form.info->bemerkung, "x");
             break;
         case Art::StrgV:
-            QTest::keyClick(form.bemerkung, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(form.info->bemerkung, Qt::Key_V, Qt::ControlModifier);
             break;
         case Art::Einfuegen:
-            form.bemerkung->paste();
+            form.info->bemerkung->paste();
             break;
         case Art::Abgelegt: {
             QMimeData daten;
             daten.setText("x");
-            const QPoint stelle = form.bemerkung->viewport()->rect().center();
+            const QPoint stelle = form.info->bemerkung->viewport()->rect().center();
             QDragEnterEvent hinein(stelle, Qt::CopyAction, &daten, Qt::LeftButton, {});
-            QApplication::sendEvent(form.bemerkung->viewport(), &hinein);
+            QApplication::sendEvent(form.info->bemerkung->viewport(), &hinein);
             QDragMoveEvent bewegt(stelle, Qt::CopyAction, &daten, Qt::LeftButton, {});
-            QApplication::sendEvent(form.bemerkung->viewport(), &bewegt);
+            QApplication::sendEvent(form.info->bemerkung->viewport(), &bewegt);
             QDropEvent abgelegt(stelle, Qt::CopyAction, &daten, Qt::LeftButton, {});
-            QApplication::sendEvent(form.bemerkung->viewport(), &abgelegt);
+            QApplication::sendEvent(form.info->bemerkung->viewport(), &abgelegt);
             break;
         }
         }
-        ASSERT_EQ(form.bemerkung->toPlainText(), u"x");
+        ASSERT_EQ(form.info->bemerkung->toPlainText(), u"x");
 
         u.dialoge.antworten = {true};
         klickeDatei(form, "Anna_04_03_2025.tab");
@@ -176,7 +176,7 @@ TEST(Aenderungen, LadenEinerBemerkungIstKeineAenderung) {
     Fensterumgebung u;
     schreib(u.pfad("Veltaro-Anna/2025/Anna_05_03_2025.txt"), "alt");
     TMainForm& form = starteAnna(u, {"2025/Anna_04_03_2025.tab", "2025/Anna_05_03_2025.tab"});
-    ASSERT_EQ(form.bemerkung->toPlainText(), u"alt");
+    ASSERT_EQ(form.info->bemerkung->toPlainText(), u"alt");
     klickeDatei(form, "Anna_04_03_2025.tab");
     EXPECT_TRUE(u.dialoge.protokoll.isEmpty()) << u.dialoge.dialog().join("\n").toStdString();
     EXPECT_TRUE(form.close());
@@ -253,10 +253,10 @@ TEST(Aenderungen, NachAbgebrochenemSpeichernUnterBleibtDieAenderungsmarke) {
     u.dialoge.protokoll.clear();
     u.dialoge.antworten = {true, true, QVariant()};
     form.ordnerZeigen->trigger();
-    ASSERT_TRUE(form.ordnerliste->isVisible());
-    ASSERT_GT(form.ordnerliste->count(), 0);
-    const QRect ordner = form.ordnerliste->visualItemRect(form.ordnerliste->item(form.ordnerliste->count() - 1));
-    QTest::mouseClick(form.ordnerliste->viewport(), Qt::LeftButton, {}, ordner.center());
+    ASSERT_TRUE(form.dateiwahl->ordnerliste->isVisible());
+    ASSERT_GT(form.dateiwahl->ordnerliste->count(), 0);
+    const QRect ordner = form.dateiwahl->ordnerliste->visualItemRect(form.dateiwahl->ordnerliste->item(form.dateiwahl->ordnerliste->count() - 1));
+    QTest::mouseClick(form.dateiwahl->ordnerliste->viewport(), Qt::LeftButton, {}, ordner.center());
     EXPECT_EQ(u.dialoge.texte().first(), kFrage);
     EXPECT_TRUE(form.sitzung.dokument().Geaendert);
     EXPECT_EQ(form.Anzeigezeilen(), zeilen);
@@ -280,7 +280,7 @@ TEST(Aenderungen, AbgebrochenesSpeichernUnterHinterlaesstKeineFragen) {
         TMainForm& form = u.starte();
         u.zeige();
         if (zeileGeaendert) aendereErsteZeile(form, "99");
-        QTest::keyClicks(form.bemerkung, "x");
+        QTest::keyClicks(form.info->bemerkung, "x");
         const QStringList zeilen = form.Anzeigezeilen();
         u.dialoge.protokoll.clear();
         u.dialoge.dialogaktionen = {nameEingeben("Anna")};
@@ -304,22 +304,22 @@ TEST(Aenderungen, AbgebrochenesSpeichernUnterHinterlaesstKeineFragen) {
 TEST(Aenderungen, DieAnsichtBleibtAmLinkenRand) {
     Fensterumgebung u;
     TMainForm& form = starteAnna(u, {"2025/Anna_05_03_2025.tab"});
-    QScrollBar* seitlich = form.ansicht->horizontalScrollBar();
+    QScrollBar* seitlich = form.anzeige->ansicht->horizontalScrollBar();
     // A long name makes the lines wider than the view.
-    form.untersuchungFeld->setText("Glomeruläre Filtrationsrate nach CKD-EPI berechnet aus Kreatinin");
-    form.messwertFeld->setText("75");
-    form.einheitFeld->setText("ml/min");
-    form.referenzFeld->setText("> 60");
+    form.eingabe->untersuchungFeld->setText("Glomeruläre Filtrationsrate nach CKD-EPI berechnet aus Kreatinin");
+    form.eingabe->messwertFeld->setText("75");
+    form.eingabe->einheitFeld->setText("ml/min");
+    form.eingabe->referenzFeld->setText("> 60");
     u.dialoge.antworten = {QStringLiteral("2")};
-    form.zeileEinfuegenKnopf->click();
+    form.eingabe->zeileEinfuegenKnopf->click();
     Fensterumgebung::warte();
     ASSERT_GT(seitlich->maximum(), 0);
     EXPECT_EQ(seitlich->value(), 0);
 
-    form.waehleZeileAus(2, true);
+    form.anzeige->waehleZeileAus(2, true);
     form.AusgewaehlteZeile = 2;
-    form.zeileErsetzenKnopf->setEnabled(true);
-    form.zeileErsetzenKnopf->click();
+    form.eingabe->zeileErsetzenKnopf->setEnabled(true);
+    form.eingabe->zeileErsetzenKnopf->click();
     Fensterumgebung::warte();
     EXPECT_EQ(seitlich->value(), 0);
 
@@ -340,7 +340,7 @@ TEST(Aenderungen, ZweistelligGetippterTagUndMonat) {
         Fensterumgebung u;
         TMainForm& form = starteAnna(u, {"2025/Anna_05_05_2025.tab"});
         form.activateWindow();
-        TSpinEdit* feld = f.monat ? form.monatFeld : form.tagFeld;
+        TSpinEdit* feld = f.monat ? form.eingabe->monatFeld : form.eingabe->tagFeld;
         feld->setFocus();
         feld->feld()->selectAll();
         for (QChar ziffer : f.getippt) {
@@ -349,7 +349,7 @@ TEST(Aenderungen, ZweistelligGetippterTagUndMonat) {
         }
         EXPECT_EQ(feld->Text(), f.erwartet.size() == 2 && f.getippt.size() == 1 ? f.getippt : f.erwartet);
         // Leaving the field completes a single digit.
-        form.untersuchungFeld->setFocus();
+        form.eingabe->untersuchungFeld->setFocus();
         emit feld->feld()->editingFinished();
         Fensterumgebung::warte();
         EXPECT_EQ(feld->Text(), f.erwartet);

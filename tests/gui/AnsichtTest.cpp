@@ -65,25 +65,25 @@ TEST_F(Ansicht, LadenZeigtZeilenMarkenUndErsteZeile) {
 
     EXPECT_EQ(form.titel->text(), u"Zaririzu: Benutzer1 vom 05.03.2017");
     EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: 0 Rh-");
-    EXPECT_EQ(form.tagFeld->Text() + "." + form.monatFeld->Text() + "." + form.jahrFeld->Text(), u"05.03.2017");
+    EXPECT_EQ(form.eingabe->tagFeld->Text() + "." + form.eingabe->monatFeld->Text() + "." + form.eingabe->jahrFeld->Text(), u"05.03.2017");
     EXPECT_EQ(form.AusgewaehlteZeile, 0);
     EXPECT_EQ(form.AusgewaehlterText, zeilen[0]);
-    EXPECT_EQ(form.untersuchungFeld->text(), u"Glucose");
-    EXPECT_EQ(form.einheitFeld->text(), u"mg/dl");
-    EXPECT_EQ(form.referenzFeld->text(), u"70 - 100");
-    EXPECT_EQ(form.stepperWert, 1200000);
+    EXPECT_EQ(form.eingabe->untersuchungFeld->text(), u"Glucose");
+    EXPECT_EQ(form.eingabe->einheitFeld->text(), u"mg/dl");
+    EXPECT_EQ(form.eingabe->referenzFeld->text(), u"70 - 100");
+    EXPECT_EQ(form.eingabe->stepperWert, 1200000);
     // The columns line up on the tab stops whatever the length of the name.
     auto linksVon = [&](int zeile, int spalte) {
-        QTextCursor c(form.ansicht->document()->findBlockByNumber(zeile));
+        QTextCursor c(form.anzeige->ansicht->document()->findBlockByNumber(zeile));
         c.setPosition(c.position() + spalte);
-        return form.ansicht->cursorRect(c).left();
+        return form.anzeige->ansicht->cursorRect(c).left();
     };
-    const int punkte = form.ansicht->logicalDpiX();
+    const int punkte = form.anzeige->ansicht->logicalDpiX();
     EXPECT_NEAR(linksVon(0, zeilen[0].indexOf('=')) - linksVon(0, 0), 190 * punkte / 72.0, 2);
     EXPECT_EQ(linksVon(5, zeilen[5].indexOf('=')), linksVon(0, zeilen[0].indexOf('=')));
     EXPECT_EQ(linksVon(5, zeilen[5].indexOf("Ref.=")), linksVon(0, zeilen[0].indexOf("Ref.=")));
-    EXPECT_EQ(form.ansicht->textCursor().position(), 0);
-    EXPECT_FALSE(form.ansicht->textCursor().hasSelection());
+    EXPECT_EQ(form.anzeige->ansicht->textCursor().position(), 0);
+    EXPECT_FALSE(form.anzeige->ansicht->textCursor().hasSelection());
 }
 
 TEST_F(Ansicht, NeuMarkierenNachBearbeitung) {
@@ -102,16 +102,16 @@ TEST_F(Ansicht, NeuMarkierenNachBearbeitung) {
 
 TEST_F(Ansicht, DokumentOhneZeilen) {
     TMainForm& form = u.form();
-    form.untersuchungFeld->setText("bleibt");
-    form.stepperWert = 42;
+    form.eingabe->untersuchungFeld->setText("bleibt");
+    form.eingabe->stepperWert = 42;
     const QString leer = u.pfad("Daten/Benutzer1_01_02_2016.tab");
     schreib(leer, "[Personendaten]\r\nBenutzerName=Benutzer1\r\n \r\n");
     form.LadeDokument(leer);
     EXPECT_TRUE(form.Anzeigezeilen().isEmpty());
     EXPECT_EQ(form.AusgewaehlteZeile, 0);
-    EXPECT_EQ(form.untersuchungFeld->text(), u"bleibt");
-    EXPECT_EQ(form.stepperWert, 42);
-    EXPECT_TRUE(form.infotext->toPlainText().isEmpty());
+    EXPECT_EQ(form.eingabe->untersuchungFeld->text(), u"bleibt");
+    EXPECT_EQ(form.eingabe->stepperWert, 42);
+    EXPECT_TRUE(form.info->infotext->toPlainText().isEmpty());
     EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: Keine Angabe");
 }
 
@@ -121,9 +121,9 @@ TEST_F(Ansicht, DateinameOhneUnterstrichUndNichtLesbareDatei) {
     const QString ohne = u.pfad("Daten/Bericht2016.tab");
     schreib(ohne, kBefund);
     form.LadeDokument(ohne);
-    EXPECT_EQ(form.tagFeld->Text(), u"05");
-    EXPECT_EQ(form.monatFeld->Text(), u"03");
-    EXPECT_EQ(form.jahrFeld->Text(), u"ericht2016");
+    EXPECT_EQ(form.eingabe->tagFeld->Text(), u"05");
+    EXPECT_EQ(form.eingabe->monatFeld->Text(), u"03");
+    EXPECT_EQ(form.eingabe->jahrFeld->Text(), u"ericht2016");
 
     u.dialoge.protokoll.clear();
     form.LadeDokument(u.pfad("Daten/fehlt_01_01_2017.tab"));
@@ -136,11 +136,11 @@ TEST_F(Ansicht, InfotextDerErstenZeile) {
     TMainForm& form = u.form();
     schreib(pfad, "[Personendaten]\r\n \r\n*Ferritin  Wert=50  Einheit=ng/ml  Ref.=  30 - 400\r\n");
     form.LadeDokument(pfad);
-    EXPECT_TRUE(form.infotext->toPlainText().contains("Ferritin")) << form.infotext->toPlainText().toStdString();
-    EXPECT_FALSE(form.infotext->toPlainText().contains("Keine Information"));
+    EXPECT_TRUE(form.info->infotext->toPlainText().contains("Ferritin")) << form.info->infotext->toPlainText().toStdString();
+    EXPECT_FALSE(form.info->infotext->toPlainText().contains("Keine Information"));
     schreib(pfad, "[Personendaten]\r\n \r\nUnbekannt  Wert=5  Einheit=x  Ref.=  1 - 9\r\n");
     form.LadeDokument(pfad);
-    EXPECT_EQ(form.infotext->toPlainText(), u"Keine Information vorhanden zu:  Unbekannt");
+    EXPECT_EQ(form.info->infotext->toPlainText(), u"Keine Information vorhanden zu:  Unbekannt");
 }
 
 TEST(Dateiliste, BeispielmodusZeichnetSilberUndGelb) {
@@ -151,10 +151,10 @@ TEST(Dateiliste, BeispielmodusZeichnetSilberUndGelb) {
     bild.fill(Qt::white);
     QPainter maler(&bild);
     maler.setBrush(QColor(0, 0, 255)); // the selection colour the list hands over for a selected item
-    form.Beispielmodus = true;
-    form.ZeichneDateieintrag(maler, QRect(0, 0, 200, 16), 0, "a", false);
-    form.ZeichneDateieintrag(maler, QRect(0, 16, 200, 16), 1, "b", false);
-    form.ZeichneDateieintrag(maler, QRect(0, 32, 200, 16), 2, "c", true);
+    form.dateiwahl->Beispielmodus = true;
+    form.dateiwahl->ZeichneDateieintrag(maler, QRect(0, 0, 200, 16), 0, "a", false);
+    form.dateiwahl->ZeichneDateieintrag(maler, QRect(0, 16, 200, 16), 1, "b", false);
+    form.dateiwahl->ZeichneDateieintrag(maler, QRect(0, 32, 200, 16), 2, "c", true);
     maler.end();
     EXPECT_EQ(bild.pixelColor(150, 8), QColor(192, 192, 192));
     EXPECT_EQ(bild.pixelColor(150, 24), QColor(255, 255, 0));

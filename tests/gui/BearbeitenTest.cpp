@@ -57,20 +57,20 @@ protected:
 
     // Clicks into row `zeile` of the document view, as the user would.
     void klickeZeile(int zeile, Qt::MouseButton knopf = Qt::LeftButton) {
-        const QTextBlock block = f->ansicht->document()->findBlockByNumber(zeile);
+        const QTextBlock block = f->anzeige->ansicht->document()->findBlockByNumber(zeile);
         QTextCursor cursor(block);
         cursor.setPosition(block.position() + 3);
-        const QPoint stelle = f->ansicht->cursorRect(cursor).center();
-        QTest::mouseClick(f->ansicht->viewport(), knopf, {}, stelle);
+        const QPoint stelle = f->anzeige->ansicht->cursorRect(cursor).center();
+        QTest::mouseClick(f->anzeige->ansicht->viewport(), knopf, {}, stelle);
         Fensterumgebung::warte();
     }
 
     QStringList felder() const {
-        return {f->untersuchungFeld->text(), f->messwertFeld->text(), f->einheitFeld->text(),
-                f->referenzFeld->text()};
+        return {f->eingabe->untersuchungFeld->text(), f->eingabe->messwertFeld->text(), f->eingabe->einheitFeld->text(),
+                f->eingabe->referenzFeld->text()};
     }
 
-    QString ausgewaehlt() const { return f->ansicht->textCursor().selectedText(); }
+    QString ausgewaehlt() const { return f->anzeige->ansicht->textCursor().selectedText(); }
 
     Fensterumgebung u;
     TMainForm* f = nullptr;
@@ -104,43 +104,43 @@ TEST_F(Bearbeiten, ZeileWaehlenFuelltDieFelder) {
     };
     for (const Fall& fall : faelle) {
         lade(QStringLiteral("Benutzer1_05_03_2017.tab"), kKopf + kZeilen);
-        ASSERT_EQ(f->stepperWert, 142000); // from the first row of the load
+        ASSERT_EQ(f->eingabe->stepperWert, 142000); // from the first row of the load
         klickeZeile(fall.zeile);
         EXPECT_EQ(felder(), fall.felder) << fall.zeile;
-        EXPECT_EQ(f->stepperWert, fall.festwert) << fall.zeile;
+        EXPECT_EQ(f->eingabe->stepperWert, fall.festwert) << fall.zeile;
         EXPECT_EQ(f->AusgewaehlteZeile, fall.zeile);
         EXPECT_EQ(ausgewaehlt(), textzeilen::trimme(f->Anzeigezeilen()[fall.zeile]));
-        EXPECT_TRUE(f->infotext->toPlainText().startsWith(fall.info))
-            << f->infotext->toPlainText().left(60).toStdString();
-        EXPECT_TRUE(f->zeileErsetzenKnopf->isEnabled());
-        EXPECT_TRUE(f->zeileLoeschenKnopf->isEnabled());
+        EXPECT_TRUE(f->info->infotext->toPlainText().startsWith(fall.info))
+            << f->info->infotext->toPlainText().left(60).toStdString();
+        EXPECT_TRUE(f->eingabe->zeileErsetzenKnopf->isEnabled());
+        EXPECT_TRUE(f->eingabe->zeileLoeschenKnopf->isEnabled());
         EXPECT_TRUE(f->kopieren->isEnabled());
         EXPECT_EQ(u.dialoge.dialog(), QStringList{});
     }
 }
 
 TEST_F(Bearbeiten, PfeiltastenWaehlenDieZeileDesCursors) {
-    f->ansicht->setFocus();
-    QTest::keyClick(f->ansicht, Qt::Key_Down);
+    f->anzeige->ansicht->setFocus();
+    QTest::keyClick(f->anzeige->ansicht, Qt::Key_Down);
     EXPECT_EQ(f->AusgewaehlteZeile, 1);
-    EXPECT_EQ(f->untersuchungFeld->text(), u"CRP");
-    QTest::keyClick(f->ansicht, Qt::Key_Down);
-    QTest::keyClick(f->ansicht, Qt::Key_Down);
+    EXPECT_EQ(f->eingabe->untersuchungFeld->text(), u"CRP");
+    QTest::keyClick(f->anzeige->ansicht, Qt::Key_Down);
+    QTest::keyClick(f->anzeige->ansicht, Qt::Key_Down);
     EXPECT_EQ(f->AusgewaehlteZeile, 3);
     EXPECT_EQ(ausgewaehlt(), u"Borrelien-AK\t=\t1:80\t\tRef.=  < 1:40");
     // Other keys select nothing.
-    f->untersuchungFeld->clear();
-    QTest::keyClick(f->ansicht, Qt::Key_End);
-    EXPECT_EQ(f->untersuchungFeld->text(), u"");
-    QTest::keyClick(f->ansicht, Qt::Key_Up);
-    EXPECT_EQ(f->untersuchungFeld->text(), u"*Ferritin");
+    f->eingabe->untersuchungFeld->clear();
+    QTest::keyClick(f->anzeige->ansicht, Qt::Key_End);
+    EXPECT_EQ(f->eingabe->untersuchungFeld->text(), u"");
+    QTest::keyClick(f->anzeige->ansicht, Qt::Key_Up);
+    EXPECT_EQ(f->eingabe->untersuchungFeld->text(), u"*Ferritin");
 }
 
 TEST_F(Bearbeiten, RechterKlickLaesstDenCursorStehen) {
     klickeZeile(4);
     klickeZeile(1, Qt::RightButton);
     EXPECT_EQ(f->AusgewaehlteZeile, 4);
-    EXPECT_EQ(f->untersuchungFeld->text(), u"Kalium");
+    EXPECT_EQ(f->eingabe->untersuchungFeld->text(), u"Kalium");
 }
 
 // --- Inserting ---
@@ -172,15 +172,15 @@ TEST_F(Bearbeiten, EinfuegenFragtNachDerStelle) {
     for (const Fall& fall : faelle) {
         lade(QStringLiteral("Benutzer1_05_03_2017.tab"), kKopf + kZeilen);
         klickeZeile(2);
-        f->untersuchungFeld->setText(QStringLiteral("Natrium"));
-        f->messwertFeld->setText(QStringLiteral("140"));
-        f->einheitFeld->setText(QStringLiteral("mmol/l"));
-        f->referenzFeld->setText(QStringLiteral("135 - 145"));
+        f->eingabe->untersuchungFeld->setText(QStringLiteral("Natrium"));
+        f->eingabe->messwertFeld->setText(QStringLiteral("140"));
+        f->eingabe->einheitFeld->setText(QStringLiteral("mmol/l"));
+        f->eingabe->referenzFeld->setText(QStringLiteral("135 - 145"));
         const QStringList vorher = f->Anzeigezeilen();
         const QString wie = fall.antwort.isValid() ? fall.antwort.toString() : QStringLiteral("(Abbruch)");
 
         u.dialoge.antworten.push_back(fall.antwort);
-        QTest::mouseClick(f->zeileEinfuegenKnopf, Qt::LeftButton);
+        QTest::mouseClick(f->eingabe->zeileEinfuegenKnopf, Qt::LeftButton);
 
         EXPECT_EQ(u.dialoge.dialog(), QStringList{frage} + fall.weitereDialoge) << wie.toStdString();
         EXPECT_EQ(u.dialoge.protokoll.value(0).vorgabe, u"2");
@@ -208,9 +208,9 @@ TEST_F(Bearbeiten, EinfuegenFragtNachDerStelle) {
 
 TEST_F(Bearbeiten, OhneAusgewaehlteZeileIstDieVorgabeMinusEins) {
     klickeZeile(1);
-    QTest::mouseClick(f->zeileLoeschenKnopf, Qt::LeftButton);
+    QTest::mouseClick(f->eingabe->zeileLoeschenKnopf, Qt::LeftButton);
     u.dialoge.antworten.push_back(QStringLiteral("-1")); // the preset, taken as it is
-    QTest::mouseClick(f->zeileEinfuegenKnopf, Qt::LeftButton);
+    QTest::mouseClick(f->eingabe->zeileEinfuegenKnopf, Qt::LeftButton);
     EXPECT_EQ(u.dialoge.dialog(),
               (QStringList{
                   "Eingabe|Wo soll die Zeile eingefügt werden?|0 = Anfang; 4 = Ende; -1 = ausgewählte Zeile|"
@@ -224,7 +224,7 @@ TEST_F(Bearbeiten, OhneAusgewaehlteZeileIstDieVorgabeMinusEins) {
 
 TEST_F(Bearbeiten, LoeschenOhneFrage) {
     klickeZeile(3);
-    QTest::mouseClick(f->zeileLoeschenKnopf, Qt::LeftButton);
+    QTest::mouseClick(f->eingabe->zeileLoeschenKnopf, Qt::LeftButton);
 
     EXPECT_EQ(u.dialoge.dialog(), QStringList{});
     // The remaining lines stay as they were loaded, marks included.
@@ -234,34 +234,34 @@ TEST_F(Bearbeiten, LoeschenOhneFrage) {
                                                zeile("Kalium", "5", "mmol/l", "  3,5 - 4,5")}));
     EXPECT_EQ(farbmaske(*f, 3), rotMaske(f->Anzeigezeilen()[3]));
     EXPECT_EQ(felder(), (QStringList{"", "0", "", ""}));
-    EXPECT_EQ(f->stepperWert, 0);
+    EXPECT_EQ(f->eingabe->stepperWert, 0);
     EXPECT_EQ(f->AusgewaehlteZeile, -1);
-    EXPECT_FALSE(f->zeileLoeschenKnopf->isEnabled());
-    EXPECT_TRUE(f->zeileErsetzenKnopf->isEnabled());
+    EXPECT_FALSE(f->eingabe->zeileLoeschenKnopf->isEnabled());
+    EXPECT_TRUE(f->eingabe->zeileErsetzenKnopf->isEnabled());
     EXPECT_TRUE(f->sitzung.dokument().Geaendert);
 
     // Without a selected row, replacing does nothing.
-    f->untersuchungFeld->setText(QStringLiteral("Natrium"));
-    QTest::mouseClick(f->zeileErsetzenKnopf, Qt::LeftButton);
+    f->eingabe->untersuchungFeld->setText(QStringLiteral("Natrium"));
+    QTest::mouseClick(f->eingabe->zeileErsetzenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen().size(), 4);
 }
 
 TEST_F(Bearbeiten, LetzteUndEinzigeZeileLoeschen) {
     klickeZeile(4);
-    QTest::mouseClick(f->zeileLoeschenKnopf, Qt::LeftButton);
+    QTest::mouseClick(f->eingabe->zeileLoeschenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen().size(), 4);
     EXPECT_EQ(f->Anzeigezeilen().last(), zeile("Borrelien-AK", "1:80", "", "  < 1:40"));
 
     lade(QStringLiteral("Benutzer1_06_03_2017.tab"), kKopf + "CRP  Wert=3  Einheit=mg/l  Ref.=  < 5\r\n");
     klickeZeile(0);
-    QTest::mouseClick(f->zeileLoeschenKnopf, Qt::LeftButton);
+    QTest::mouseClick(f->eingabe->zeileLoeschenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen(), QStringList{});
 }
 
 TEST_F(Bearbeiten, ErsetzenSchreibtDieFelderInDieZeile) {
     klickeZeile(4);
-    f->messwertFeld->setText(QStringLiteral("4.2")); // becomes 4,2
-    QTest::mouseClick(f->zeileErsetzenKnopf, Qt::LeftButton);
+    f->eingabe->messwertFeld->setText(QStringLiteral("4.2")); // becomes 4,2
+    QTest::mouseClick(f->eingabe->zeileErsetzenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen()[4], zeile("Kalium", "4,2", "mmol/l", "3,5 - 4,5"));
     EXPECT_EQ(farbmaske(*f, 4), QString(f->Anzeigezeilen()[4].size(), u'.')); // inside the range now
     EXPECT_EQ(f->AusgewaehlteZeile, 4);
@@ -272,16 +272,16 @@ TEST_F(Bearbeiten, ErsetzenSchreibtDieFelderInDieZeile) {
 
 TEST_F(Bearbeiten, LeeresDokument) {
     lade(QStringLiteral("Benutzer1_09_03_2017.tab"), kKopf);
-    f->untersuchungFeld->setText(QStringLiteral("Natrium"));
-    f->messwertFeld->setText(QStringLiteral("140"));
-    f->einheitFeld->setText(QStringLiteral("mmol/l"));
-    f->referenzFeld->setText(QStringLiteral("135 - 145"));
+    f->eingabe->untersuchungFeld->setText(QStringLiteral("Natrium"));
+    f->eingabe->messwertFeld->setText(QStringLiteral("140"));
+    f->eingabe->einheitFeld->setText(QStringLiteral("mmol/l"));
+    f->eingabe->referenzFeld->setText(QStringLiteral("135 - 145"));
     klickeZeile(0);
     // A blank line fills nothing and enables no copying.
     EXPECT_EQ(felder(), (QStringList{"Natrium", "140", "mmol/l", "135 - 145"}));
     EXPECT_FALSE(f->kopieren->isEnabled());
     // There is nothing to replace: the composed row becomes the first.
-    QTest::mouseClick(f->zeileErsetzenKnopf, Qt::LeftButton);
+    QTest::mouseClick(f->eingabe->zeileErsetzenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen(), QStringList{zeile("Natrium", "140", "mmol/l", "135 - 145")});
     EXPECT_EQ(u.dialoge.dialog(), QStringList{});
 }
@@ -290,18 +290,18 @@ TEST_F(Bearbeiten, LeeresDokument) {
 
 TEST_F(Bearbeiten, GespeichertWirdWasDieAnsichtZeigt) {
     klickeZeile(0);
-    f->messwertFeld->setText(QStringLiteral("13,9"));
-    QTest::mouseClick(f->zeileErsetzenKnopf, Qt::LeftButton);
+    f->eingabe->messwertFeld->setText(QStringLiteral("13,9"));
+    QTest::mouseClick(f->eingabe->zeileErsetzenKnopf, Qt::LeftButton);
 
-    f->untersuchungFeld->setText(QStringLiteral("Natrium"));
-    f->messwertFeld->setText(QStringLiteral("140"));
-    f->einheitFeld->setText(QStringLiteral("mmol/l"));
-    f->referenzFeld->setText(QStringLiteral("  135 - 145 "));
+    f->eingabe->untersuchungFeld->setText(QStringLiteral("Natrium"));
+    f->eingabe->messwertFeld->setText(QStringLiteral("140"));
+    f->eingabe->einheitFeld->setText(QStringLiteral("mmol/l"));
+    f->eingabe->referenzFeld->setText(QStringLiteral("  135 - 145 "));
     u.dialoge.antworten.push_back(QStringLiteral("0"));
-    QTest::mouseClick(f->zeileEinfuegenKnopf, Qt::LeftButton);
+    QTest::mouseClick(f->eingabe->zeileEinfuegenKnopf, Qt::LeftButton);
 
     klickeZeile(4); // Borrelien-AK, one further down now
-    QTest::mouseClick(f->zeileLoeschenKnopf, Qt::LeftButton);
+    QTest::mouseClick(f->eingabe->zeileLoeschenKnopf, Qt::LeftButton);
 
     const QString ziel = u.pfad("Benutzer1_07_03_2017.tab");
     SchreibTabellenDatei(f->sitzung.dokument().BenutzerName, f->sitzung.dokument().Blutgruppe, f->Anzeigezeilen(), ziel);
@@ -319,9 +319,9 @@ TEST_F(Bearbeiten, TabulatorImFeldVerschiebtKeinenTeilDerZeile) {
     // A tab pasted into the unit field would otherwise push the rest of the unit into
     // the range, and a line break would make two rows.
     klickeZeile(4);
-    f->einheitFeld->setText(QStringLiteral("mmol\t/l"));
-    f->referenzFeld->setText(QStringLiteral("3,5 -\n4,5"));
-    QTest::mouseClick(f->zeileErsetzenKnopf, Qt::LeftButton);
+    f->eingabe->einheitFeld->setText(QStringLiteral("mmol\t/l"));
+    f->eingabe->referenzFeld->setText(QStringLiteral("3,5 -\n4,5"));
+    QTest::mouseClick(f->eingabe->zeileErsetzenKnopf, Qt::LeftButton);
     EXPECT_EQ(f->Anzeigezeilen().size(), 5);
     const QString ziel = u.pfad("Benutzer1_08_03_2017.tab");
     SchreibTabellenDatei(f->sitzung.dokument().BenutzerName, f->sitzung.dokument().Blutgruppe, f->Anzeigezeilen(), ziel);
@@ -338,19 +338,19 @@ TEST_F(Bearbeiten, MesswertfeldBeimTippen) {
     };
     const Fall faelle[] = {{"5.5", "5,5"}, {"5-", "0"}, {"-5", "-5"}, {"5a", "0"}, {"12,5", "12,5"}};
     for (const Fall& fall : faelle) {
-        f->messwertFeld->setFocus();
-        f->messwertFeld->selectAll();
-        QTest::keyClicks(f->messwertFeld, QString::fromLatin1(fall.tasten));
-        EXPECT_EQ(f->messwertFeld->text(), fall.text) << fall.tasten;
+        f->eingabe->messwertFeld->setFocus();
+        f->eingabe->messwertFeld->selectAll();
+        QTest::keyClicks(f->eingabe->messwertFeld, QString::fromLatin1(fall.tasten));
+        EXPECT_EQ(f->eingabe->messwertFeld->text(), fall.text) << fall.tasten;
     }
     // Emptied: "0", and the stepper starts again from 0.
-    f->stepperWert = 70000;
-    f->messwertFeld->selectAll();
-    QTest::keyClick(f->messwertFeld, Qt::Key_Backspace);
-    EXPECT_EQ(f->messwertFeld->text(), u"0");
-    EXPECT_EQ(f->stepperWert, 0);
-    f->messwertFeld->setText(QStringLiteral("  7.25 "));
-    EXPECT_EQ(f->messwertFeld->text(), u"7,25");
+    f->eingabe->stepperWert = 70000;
+    f->eingabe->messwertFeld->selectAll();
+    QTest::keyClick(f->eingabe->messwertFeld, Qt::Key_Backspace);
+    EXPECT_EQ(f->eingabe->messwertFeld->text(), u"0");
+    EXPECT_EQ(f->eingabe->stepperWert, 0);
+    f->eingabe->messwertFeld->setText(QStringLiteral("  7.25 "));
+    EXPECT_EQ(f->eingabe->messwertFeld->text(), u"7,25");
     EXPECT_EQ(u.dialoge.dialog(), QStringList{});
 }
 
@@ -372,62 +372,62 @@ TEST_F(Bearbeiten, BlutzellwertAusserhalbDerEinheitsskala) {
         QFile::remove(u.pfad("Eingabe-Hilfe.pdf"));
         if (fall.hilfeDa) schreib(u.pfad("Eingabe-Hilfe.pdf"), "%PDF-1.4\n");
         u.dialoge.protokoll.clear();
-        f->untersuchungFeld->setText(QStringLiteral("Leukozyten"));
-        f->messwertFeld->setText(QStringLiteral("100"));
+        f->eingabe->untersuchungFeld->setText(QStringLiteral("Leukozyten"));
+        f->eingabe->messwertFeld->setText(QStringLiteral("100"));
         EXPECT_EQ(u.dialoge.dialog(), QStringList{}); // exactly at the limit
-        f->stepperWert = 1000000;
+        f->eingabe->stepperWert = 1000000;
 
         u.dialoge.antworten.push_back(fall.ja);
-        f->messwertFeld->setText(QStringLiteral("100,01"));
+        f->eingabe->messwertFeld->setText(QStringLiteral("100,01"));
         EXPECT_EQ(u.dialoge.dialog(), QStringList{frage} + fall.danach);
-        EXPECT_EQ(f->messwertFeld->text(), u"0");
-        EXPECT_EQ(f->stepperWert, 0);
+        EXPECT_EQ(f->eingabe->messwertFeld->text(), u"0");
+        EXPECT_EQ(f->eingabe->stepperWert, 0);
     }
 }
 
 TEST_F(Bearbeiten, BlutzellwertDerKeineZahlIst) {
-    f->untersuchungFeld->setText(QStringLiteral("Erythrozyten"));
-    f->messwertFeld->setText(QStringLiteral("1,2,3"));
+    f->eingabe->untersuchungFeld->setText(QStringLiteral("Erythrozyten"));
+    f->eingabe->messwertFeld->setText(QStringLiteral("1,2,3"));
     EXPECT_EQ(u.dialoge.dialog(),
               (QStringList{"Information|Information|(1.) Falsche Eingabe beim Messwert: 1,2,3|OK",
                            "Information|Information|(3.) Falsche Eingabe beim Messwert: 1,2,3|OK"}));
-    EXPECT_EQ(f->messwertFeld->text(), u"1,2,3");
+    EXPECT_EQ(f->eingabe->messwertFeld->text(), u"1,2,3");
 }
 
 // --- The value stepper ---
 
 TEST_F(Bearbeiten, WertSchrittweise) {
     struct Fall {
-        QRadioButton* TMainForm::*knopf;
+        QRadioButton* TEingabebereich::*knopf;
         QStringList hoch;   // after each up click, starting from 5
         QStringList runter; // after each down click, starting from 5
     };
     const Fall faelle[] = {
-        {&TMainForm::zehnerschritte, {"15", "25"}, {"-5", "0", "0"}},
-        {&TMainForm::einerschritte, {"6", "7"}, {"4", "3"}},
-        {&TMainForm::zehntelschritte, {"5,1", "5,2"}, {"4,9", "4,8"}},
-        {&TMainForm::hundertstelschritte, {"5,01", "5,02"}, {"4,99", "4,98"}},
+        {&TEingabebereich::zehnerschritte, {"15", "25"}, {"-5", "0", "0"}},
+        {&TEingabebereich::einerschritte, {"6", "7"}, {"4", "3"}},
+        {&TEingabebereich::zehntelschritte, {"5,1", "5,2"}, {"4,9", "4,8"}},
+        {&TEingabebereich::hundertstelschritte, {"5,01", "5,02"}, {"4,99", "4,98"}},
     };
     for (const Fall& fall : faelle) {
-        (f->*fall.knopf)->click();
+        (f->eingabe->*fall.knopf)->click();
         for (const auto& [richtung, erwartet] :
-             {std::pair{f->wertStepper->hoch, fall.hoch}, std::pair{f->wertStepper->runter, fall.runter}}) {
+             {std::pair{f->eingabe->wertStepper->hoch, fall.hoch}, std::pair{f->eingabe->wertStepper->runter, fall.runter}}) {
             klickeZeile(4); // Kalium, value 5
-            ASSERT_EQ(f->messwertFeld->text(), u"5");
+            ASSERT_EQ(f->eingabe->messwertFeld->text(), u"5");
             QStringList gesehen;
             for (int i = 0; i < erwartet.size(); ++i) {
                 QTest::mouseClick(richtung, Qt::LeftButton);
-                gesehen << f->messwertFeld->text();
+                gesehen << f->eingabe->messwertFeld->text();
             }
             EXPECT_EQ(gesehen, erwartet);
         }
     }
     // Typing does not move the stepper: it goes on from the selected row's value.
-    f->einerschritte->click();
+    f->eingabe->einerschritte->click();
     klickeZeile(4);
-    f->messwertFeld->setText(QStringLiteral("40"));
-    QTest::mouseClick(f->wertStepper->hoch, Qt::LeftButton);
-    EXPECT_EQ(f->messwertFeld->text(), u"6");
+    f->eingabe->messwertFeld->setText(QStringLiteral("40"));
+    QTest::mouseClick(f->eingabe->wertStepper->hoch, Qt::LeftButton);
+    EXPECT_EQ(f->eingabe->messwertFeld->text(), u"6");
 }
 
 // --- The reference range field ---
@@ -450,49 +450,49 @@ TEST_F(Bearbeiten, ReferenzbereichNurMitErlaubtenZeichen) {
         {u"<5µg"_qs, "<5g", 1},
     };
     for (const Fall& fall : faelle) {
-        f->referenzFeld->clear();
-        f->referenzFeld->setFocus();
+        f->eingabe->referenzFeld->clear();
+        f->eingabe->referenzFeld->setFocus();
         u.dialoge.protokoll.clear();
         for (QChar c : fall.getippt)
-            tippe(f->referenzFeld, QString(c));
-        EXPECT_EQ(f->referenzFeld->text(), fall.feld) << fall.getippt.toStdString();
+            tippe(f->eingabe->referenzFeld, QString(c));
+        EXPECT_EQ(f->eingabe->referenzFeld->text(), fall.feld) << fall.getippt.toStdString();
         EXPECT_EQ(u.dialoge.dialog(), QStringList(fall.meldungen, meldung)) << fall.getippt.toStdString();
     }
 }
 
 TEST_F(Bearbeiten, EingefuegteZeichenGehenTasteFuerTasteWeg) {
     QApplication::clipboard()->setText(QStringLiteral("1/2/3/4"));
-    f->referenzFeld->clear();
-    f->referenzFeld->setFocus();
-    QTest::keyClick(f->referenzFeld, Qt::Key_V, Qt::ControlModifier);
+    f->eingabe->referenzFeld->clear();
+    f->eingabe->referenzFeld->setFocus();
+    QTest::keyClick(f->eingabe->referenzFeld, Qt::Key_V, Qt::ControlModifier);
     Fensterumgebung::warte(400);
     // Ctrl and V are two key-downs: each takes one of the pasted characters out again.
-    EXPECT_EQ(f->referenzFeld->text(), u"123?4");
-    QTest::keyClick(f->referenzFeld, Qt::Key_End);
+    EXPECT_EQ(f->eingabe->referenzFeld->text(), u"123?4");
+    QTest::keyClick(f->eingabe->referenzFeld, Qt::Key_End);
     Fensterumgebung::warte(400);
-    EXPECT_EQ(f->referenzFeld->text(), u"1234");
+    EXPECT_EQ(f->eingabe->referenzFeld->text(), u"1234");
     EXPECT_EQ(u.dialoge.texte(), QStringList(3, QStringLiteral("Unerlaubte(s) Zeichen im Referenzbereich!")));
 }
 
 // --- The remark ---
 
 TEST_F(Bearbeiten, BemerkungGiltAlsGeaendertAbDemErstenZeichen) {
-    f->bemerkung->clear();
+    f->info->bemerkung->clear();
     f->sitzung.setzeBemerkungGeaendert(false);
-    f->bemerkung->setFocus();
+    f->info->bemerkung->setFocus();
     QList<bool> marken;
     for (QChar c : QStringLiteral("ab")) {
-        QTest::keyClick(f->bemerkung, c.toLatin1());
+        QTest::keyClick(f->info->bemerkung, c.toLatin1());
         marken << f->sitzung.dokument().BemerkungGeaendert;
     }
-    f->bemerkung->selectAll();
-    QTest::keyClick(f->bemerkung, Qt::Key_Backspace);
+    f->info->bemerkung->selectAll();
+    QTest::keyClick(f->info->bemerkung, Qt::Key_Backspace);
     marken << f->sitzung.dokument().BemerkungGeaendert;
     f->sitzung.setzeBemerkungGeaendert(false);
-    QTest::keyClick(f->bemerkung, 'c'); // the first character into an empty remark counts too
+    QTest::keyClick(f->info->bemerkung, 'c'); // the first character into an empty remark counts too
     marken << f->sitzung.dokument().BemerkungGeaendert;
     EXPECT_EQ(marken, (QList<bool>{true, true, true, true}));
-    EXPECT_EQ(f->bemerkung->toPlainText(), u"c");
+    EXPECT_EQ(f->info->bemerkung->toPlainText(), u"c");
 }
 
 // --- Date fields ---
@@ -501,17 +501,17 @@ TEST_F(Bearbeiten, MonatWirdZweistellig) {
     const std::pair<QString, QString> faelle[] = {{"7", "07"},   {"13", "12"}, {"123", "12"},
                                                   {"007", "01"}, {"", "01"},   {"11", "11"}};
     for (const auto& [eingabe, monat] : faelle) {
-        f->monatFeld->setText(eingabe);
-        EXPECT_EQ(f->monatFeld->Text(), monat) << eingabe.toStdString();
+        f->eingabe->monatFeld->setText(eingabe);
+        EXPECT_EQ(f->eingabe->monatFeld->Text(), monat) << eingabe.toStdString();
     }
     // A click on the spin arrow goes through the same rule.
-    f->monatFeld->setText(QStringLiteral("05"));
-    f->monatFeld->stepUp();
-    EXPECT_EQ(f->monatFeld->Text(), u"06");
+    f->eingabe->monatFeld->setText(QStringLiteral("05"));
+    f->eingabe->monatFeld->stepUp();
+    EXPECT_EQ(f->eingabe->monatFeld->Text(), u"06");
 }
 
 TEST_F(Bearbeiten, TagUndJahrNehmenNurZiffern) {
-    for (TSpinEdit* feld : {f->tagFeld, f->jahrFeld}) {
+    for (TSpinEdit* feld : {f->eingabe->tagFeld, f->eingabe->jahrFeld}) {
         feld->setText(QString());
         feld->setFocus();
         QTest::keyClicks(feld, QStringLiteral("1a2,"));
@@ -537,11 +537,11 @@ TEST_F(Bearbeiten, TagPasstSichDemMonatAn) {
     };
     for (const Fall& fall : faelle) {
         lade(QString::fromLatin1(fall.datei), kKopf + kZeilen);
-        f->jahrFeld->setText(QStringLiteral("2017")); // the document's year counts, not this field
-        f->tagFeld->setText(fall.tag);
-        f->monatFeld->feld()->setText(fall.monat); // as typed: the month field corrects only what it may
+        f->eingabe->jahrFeld->setText(QStringLiteral("2017")); // the document's year counts, not this field
+        f->eingabe->tagFeld->setText(fall.tag);
+        f->eingabe->monatFeld->feld()->setText(fall.monat); // as typed: the month field corrects only what it may
         f->FuehrePfeilNach();
-        EXPECT_EQ(f->tagFeld->Text(), fall.ergebnis) << fall.datei << " " << fall.tag.toStdString();
+        EXPECT_EQ(f->eingabe->tagFeld->Text(), fall.ergebnis) << fall.datei << " " << fall.tag.toStdString();
         EXPECT_EQ(u.dialoge.dialog(), QStringList{});
     }
 }
@@ -549,32 +549,32 @@ TEST_F(Bearbeiten, TagPasstSichDemMonatAn) {
 TEST(BearbeitenOhneDokument, TagBleibtOhneGeladenesDatum) {
     Fensterumgebung u;
     TMainForm& f = u.starte();
-    f.tagFeld->setText(QStringLiteral("31"));
-    f.monatFeld->setText(QStringLiteral("02"));
+    f.eingabe->tagFeld->setText(QStringLiteral("31"));
+    f.eingabe->monatFeld->setText(QStringLiteral("02"));
     f.FuehrePfeilNach();
-    EXPECT_EQ(f.tagFeld->Text(), u"31");
+    EXPECT_EQ(f.eingabe->tagFeld->Text(), u"31");
 }
 
 // --- Marker arrow and copy ---
 
 TEST_F(Bearbeiten, PfeilZeigtAufDieAusgewaehlteZeile) {
     auto mitteDerZeile = [&](int zeile) {
-        const QTextBlock block = f->ansicht->document()->findBlockByNumber(zeile);
-        return f->ansicht->viewport()
-            ->mapTo(f->client, f->ansicht->cursorRect(QTextCursor(block)).center())
+        const QTextBlock block = f->anzeige->ansicht->document()->findBlockByNumber(zeile);
+        return f->anzeige->ansicht->viewport()
+            ->mapTo(f->client, f->anzeige->ansicht->cursorRect(QTextCursor(block)).center())
             .y();
     };
     for (int zeile : {4, 0, 2}) {
         klickeZeile(zeile);
         f->FuehrePfeilNach();
-        const QRect pfeil = f->zeilenpfeil->geometry();
+        const QRect pfeil = f->anzeige->zeilenpfeil->geometry();
         EXPECT_EQ(pfeil.x(), 1);
         EXPECT_LE(pfeil.top(), mitteDerZeile(zeile)) << zeile;
         EXPECT_GE(pfeil.bottom(), mitteDerZeile(zeile)) << zeile;
     }
-    f->untersuchungFeld->setFocus();
-    QTest::mouseClick(f->zeilenpfeil, Qt::LeftButton);
-    EXPECT_TRUE(f->ansicht->hasFocus());
+    f->eingabe->untersuchungFeld->setFocus();
+    QTest::mouseClick(f->anzeige->zeilenpfeil, Qt::LeftButton);
+    EXPECT_TRUE(f->anzeige->ansicht->hasFocus());
 }
 
 TEST_F(Bearbeiten, KopierenNimmtErstDieAuswahlDerInfo) {
@@ -584,22 +584,22 @@ TEST_F(Bearbeiten, KopierenNimmtErstDieAuswahlDerInfo) {
     f->kopieren->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), u"CRP\t=\t<0,5\tmg/l\tRef.=  < 5");
 
-    QTextCursor info = f->infotext->textCursor();
+    QTextCursor info = f->info->infotext->textCursor();
     info.setPosition(0);
     info.setPosition(3, QTextCursor::KeepAnchor);
-    f->infotext->setTextCursor(info);
+    f->info->infotext->setTextCursor(info);
     f->kopieren->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), f->infotext->toPlainText().left(3));
+    EXPECT_EQ(QApplication::clipboard()->text(), f->info->infotext->toPlainText().left(3));
 }
 
 TEST_F(Bearbeiten, KopierenWirdFreiMitAuswahlImInfotext) {
     // After loading, nothing is selected by the user yet.
     ASSERT_FALSE(f->kopieren->isEnabled());
-    const QPoint mitte = f->infotext->viewport()->rect().center();
-    QTest::mouseClick(f->infotext->viewport(), Qt::LeftButton, {}, mitte);
+    const QPoint mitte = f->info->infotext->viewport()->rect().center();
+    QTest::mouseClick(f->info->infotext->viewport(), Qt::LeftButton, {}, mitte);
     EXPECT_FALSE(f->kopieren->isEnabled());
-    f->infotext->selectAll();
-    QTest::mouseRelease(f->infotext->viewport(), Qt::LeftButton, {}, mitte);
+    f->info->infotext->selectAll();
+    QTest::mouseRelease(f->info->infotext->viewport(), Qt::LeftButton, {}, mitte);
     EXPECT_TRUE(f->kopieren->isEnabled());
 }
 

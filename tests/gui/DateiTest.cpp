@@ -33,8 +33,8 @@ QString einstellung(Fensterumgebung& u, const QString& name) {
 
 QStringList dateiliste(const TMainForm& form) {
     QStringList eintraege;
-    for (int i = 0; i < form.dateiliste->count(); ++i)
-        eintraege << form.dateiliste->item(i)->text();
+    for (int i = 0; i < form.dateiwahl->dateiliste->count(); ++i)
+        eintraege << form.dateiwahl->dateiliste->item(i)->text();
     return eintraege;
 }
 
@@ -73,11 +73,11 @@ TEST(Start, ErsterStartMitBeispieldaten) {
     EXPECT_EQ(form.titel->text(), u"Zaririzu: Beispiel vom 08.02.2017");
     EXPECT_TRUE(dateiliste(form).contains("../2017/Beispiel_08_02_2017.tab"));
     EXPECT_TRUE(dateiliste(form).contains("../2016/Beispiel_24_10_2016.tab"));
-    EXPECT_TRUE(form.Beispielmodus);
+    EXPECT_TRUE(form.dateiwahl->Beispielmodus);
     EXPECT_EQ(form.sitzung.dokument().Dateipfad, u.pfad("Veltaro-Beispiel/2017/Beispiel_08_02_2017.tab"));
     EXPECT_GT(form.Anzeigezeilen().size(), 10);
     EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: A Rh positiv");
-    EXPECT_EQ(form.tagFeld->Text() + form.monatFeld->Text() + form.jahrFeld->Text(), u"08022017");
+    EXPECT_EQ(form.eingabe->tagFeld->Text() + form.eingabe->monatFeld->Text() + form.eingabe->jahrFeld->Text(), u"08022017");
     EXPECT_TRUE(QFileInfo(u.pfad("Veltaro im Browser")).isDir());
     EXPECT_EQ(u.beendet, 0);
 }
@@ -137,7 +137,7 @@ TEST(Start, AnderswoOhneNamenZeigtDieDatenDerDatenwurzel) {
 TEST(Speichern, GeaendertesDatumWirdSpeichernUnter) {
     Fensterumgebung u;
     TMainForm& form = starteAlsAnna(u);
-    form.tagFeld->setText("09");
+    form.eingabe->tagFeld->setText("09");
     const QString neu = u.pfad("Veltaro-Anna/2017/Anna_09_02_2017.tab");
     u.dialoge.antworten = {neu};
     form.Speichere();
@@ -186,7 +186,7 @@ TEST(Speichern, BeispielnutzerGibtNamenEinUndBestaetigtDasDatum) {
 TEST(Speichern, NeuerJahresordnerAbgelehntSetztEinstellungenZurueck) {
     Fensterumgebung u;
     TMainForm& form = starteAlsAnna(u);
-    form.jahrFeld->setText("2018");
+    form.eingabe->jahrFeld->setText("2018");
     u.dialoge.antworten = {false};
     form.SpeichereUnter();
     EXPECT_EQ(u.dialoge.texte(),
@@ -305,12 +305,12 @@ TEST(Schliessen, NeinBeimSchliessenSetztZurueckBeendenNicht) {
 TEST(Loeschen, LetzteDateiLoeschenLeertListeUndAnsicht) {
     Fensterumgebung u;
     TMainForm& form = starteAlsAnna(u);
-    form.dateiliste->setCurrentRow(0);
+    form.dateiwahl->dateiliste->setCurrentRow(0);
     u.dialoge.antworten = {true};
     form.LoescheDatei();
     EXPECT_EQ(u.dialoge.texte(), QStringList{"Wollen Sie \"Anna_08_02_2017.tab\" wirklich löschen?"});
     EXPECT_FALSE(QFileInfo::exists(u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.tab")));
-    EXPECT_EQ(form.dateiliste->count(), 0);
+    EXPECT_EQ(form.dateiwahl->dateiliste->count(), 0);
     EXPECT_TRUE(form.Anzeigezeilen().isEmpty());
 }
 
@@ -400,7 +400,7 @@ TEST(Bemerkung, FrageSpeichertUndFehlschlagLaesstFensterOffen) {
     TMainForm& form = starteAlsAnna(u);
     const QString bemerkung = u.pfad("Veltaro-Anna/2017/Anna_08_02_2017.txt");
     schreib(bemerkung, "alt");
-    form.bemerkung->setPlainText("Müde\nseit März");
+    form.info->bemerkung->setPlainText("Müde\nseit März");
     form.sitzung.setzeBemerkungGeaendert(true);
 
     // The remark cannot be written: the error box, the old remark file, the window stays.
@@ -459,7 +459,7 @@ TEST(Namen, UngewoehnlicherBenutzernameDurchAlleDateibefehle) {
     EXPECT_EQ(dateiliste(form), QStringList{"../2017/" + name + "_08_02_2017.tab"});
     EXPECT_EQ(form.titel->text(), "Zaririzu: " + name + " vom 08.02.2017");
 
-    form.tagFeld->setText("09");
+    form.eingabe->tagFeld->setText("09");
     const QString neu = ordner + name + "_09_02_2017.tab";
     u.dialoge.antworten = {neu};
     form.Speichere();
@@ -467,7 +467,7 @@ TEST(Namen, UngewoehnlicherBenutzernameDurchAlleDateibefehle) {
     EXPECT_EQ(dateiliste(form),
               (QStringList{"../2017/" + name + "_08_02_2017.tab", "../2017/" + name + "_09_02_2017.tab"}));
 
-    form.dateiliste->setCurrentRow(1);
+    form.dateiwahl->dateiliste->setCurrentRow(1);
     u.dialoge.antworten = {true};
     form.LoescheDatei();
     EXPECT_FALSE(QFileInfo::exists(neu));

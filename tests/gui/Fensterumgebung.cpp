@@ -56,7 +56,7 @@ TMainForm& Fensterumgebung::starte() {
 
 QStringList Fensterumgebung::dateiliste() {
     QStringList eintraege;
-    for (int i = 0; i < form().dateiliste->count(); ++i) eintraege << form().dateiliste->item(i)->text();
+    for (int i = 0; i < form().dateiwahl->dateiliste->count(); ++i) eintraege << form().dateiwahl->dateiliste->item(i)->text();
     return eintraege;
 }
 
@@ -79,7 +79,7 @@ void Fensterumgebung::warte(int ms) {
 }
 
 Zeichenfarbe farbeImDokument(const TMainForm& form, int zeile, int spalte) {
-    const QTextBlock block = form.ansicht->document()->findBlockByNumber(zeile);
+    const QTextBlock block = form.anzeige->ansicht->document()->findBlockByNumber(zeile);
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + spalte + 1); // the format of the character before the cursor
     const QTextCharFormat format = cursor.charFormat();
@@ -90,7 +90,7 @@ Zeichenfarbe farbeImDokument(const TMainForm& form, int zeile, int spalte) {
 }
 
 QString farbmaske(const TMainForm& form, int zeile) {
-    const QTextBlock block = form.ansicht->document()->findBlockByNumber(zeile);
+    const QTextBlock block = form.anzeige->ansicht->document()->findBlockByNumber(zeile);
     QString maske;
     for (int i = 0; i < block.text().size(); ++i) {
         const Zeichenfarbe f = farbeImDokument(form, zeile, i);

@@ -74,7 +74,7 @@ TEST_F(FremdeEingaben, NamensdialogLehntAbBevorSichEtwasAendert) {
     richteEin();
     starte();
     const QStringList dateiliste{"../2017/Anna_08_02_2017.tab"};
-    ASSERT_EQ(f->dateiliste->count(), 1);
+    ASSERT_EQ(f->dateiwahl->dateiliste->count(), 1);
     for (const Fall& fall : faelle) {
         u.dialoge.protokoll.clear();
         u.dialoge.dialogaktionen = {nameEingeben(fall.name)};
@@ -82,7 +82,7 @@ TEST_F(FremdeEingaben, NamensdialogLehntAbBevorSichEtwasAendert) {
         EXPECT_EQ(u.dialoge.texte(), (QStringList{"NameEingDlg", fall.meldung}));
         EXPECT_EQ(f->Benutzername, u"Anna");
         EXPECT_EQ(f->Ordner.benutzerordner(), u.pfad("Veltaro-Anna/"));
-        EXPECT_EQ(f->dateiliste->count(), 1);
+        EXPECT_EQ(f->dateiwahl->dateiliste->count(), 1);
         EXPECT_EQ(einstellung("BenutzerName"), u"Anna");
         EXPECT_EQ(einstellung("GalerieVerzeichnisName"), u"Veltaro-Anna");
     }
@@ -118,7 +118,7 @@ TEST_F(FremdeEingaben, NameUndOrdnerAusDenEinstellungenWerdenGeprueft) {
                            "NameEingDlg"}));
     EXPECT_TRUE(f->Benutzername.isEmpty());
     EXPECT_TRUE(f->Ordner.benutzerordner().isEmpty());
-    EXPECT_EQ(f->dateiliste->count(), 0);
+    EXPECT_EQ(f->dateiwahl->dateiliste->count(), 0);
 }
 
 // --- Files the view cannot show ---

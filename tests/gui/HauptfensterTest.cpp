@@ -3,6 +3,8 @@
 #include "gui/Fensterumgebung.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,27 +26,27 @@ TEST(Hauptfenster, ZustandNachDemStart) {
 
     EXPECT_EQ(form.titel->text(), u"----");
     EXPECT_EQ(form.BlutgruppenLabel->text(), u"Blutgruppe: Keine Angabe");
-    EXPECT_EQ(form.messwertFeld->text(), u"0,0");
-    EXPECT_EQ(form.tagFeld->Text(), u"1");
-    EXPECT_EQ(form.monatFeld->Text(), u"1");
-    EXPECT_EQ(form.jahrFeld->Text(), u"2017");
-    EXPECT_FALSE(form.zeileErsetzenKnopf->isEnabled());
-    EXPECT_FALSE(form.zeileLoeschenKnopf->isEnabled());
-    EXPECT_TRUE(form.zeileEinfuegenKnopf->isEnabled());
+    EXPECT_EQ(form.eingabe->messwertFeld->text(), u"0,0");
+    EXPECT_EQ(form.eingabe->tagFeld->Text(), u"1");
+    EXPECT_EQ(form.eingabe->monatFeld->Text(), u"1");
+    EXPECT_EQ(form.eingabe->jahrFeld->Text(), u"2017");
+    EXPECT_FALSE(form.eingabe->zeileErsetzenKnopf->isEnabled());
+    EXPECT_FALSE(form.eingabe->zeileLoeschenKnopf->isEnabled());
+    EXPECT_TRUE(form.eingabe->zeileEinfuegenKnopf->isEnabled());
     EXPECT_FALSE(form.kopieren->isEnabled());
-    EXPECT_TRUE(form.ordnerliste->isHidden());
-    EXPECT_TRUE(form.abkuerzungsliste->isHidden());
-    EXPECT_TRUE(form.zehnerschritte->isChecked());
+    EXPECT_TRUE(form.dateiwahl->ordnerliste->isHidden());
+    EXPECT_TRUE(form.info->abkuerzungsliste->isHidden());
+    EXPECT_TRUE(form.eingabe->zehnerschritte->isChecked());
     EXPECT_EQ(form.client->size(), QSize(1156, 662));
-    EXPECT_EQ(form.ansicht->geometry(), QRect(6, 89, 682, 263));
-    EXPECT_EQ(form.eingabegruppe->geometry(), QRect(3, 350, 687, 190));
-    EXPECT_EQ(form.infotext->geometry(), QRect(8, 89, 406, 400));
+    EXPECT_EQ(form.anzeige->ansicht->geometry(), QRect(6, 89, 682, 263));
+    EXPECT_EQ(form.eingabe->eingabegruppe->geometry(), QRect(3, 350, 687, 190));
+    EXPECT_EQ(form.info->infotext->geometry(), QRect(8, 89, 406, 400));
     EXPECT_EQ(form.verlaufKnopf->text(), u"  Verlaufsdiagramm erstellen");
-    EXPECT_EQ(form.zehntelschritte->toolTip(), u" 1.Stelle nach dem Komma ");
-    EXPECT_EQ(form.spaltenkopf->toolTip(), u"Doppelklicken für Umschalten");
-    EXPECT_EQ(form.legendeRot->text(), u"         Roter Messwert = außerhalb Referenzbereich           ");
-    EXPECT_EQ(form.ordnerliste->count(), 3);
-    EXPECT_EQ(form.ordnerliste->item(2)->text(), u"  Nur die im Ordner ../2017");
+    EXPECT_EQ(form.eingabe->zehntelschritte->toolTip(), u" 1.Stelle nach dem Komma ");
+    EXPECT_EQ(form.eingabe->spaltenkopf->toolTip(), u"Doppelklicken für Umschalten");
+    EXPECT_EQ(form.info->legendeRot->text(), u"         Roter Messwert = außerhalb Referenzbereich           ");
+    EXPECT_EQ(form.dateiwahl->ordnerliste->count(), 3);
+    EXPECT_EQ(form.dateiwahl->ordnerliste->item(2)->text(), u"  Nur die im Ordner ../2017");
 }
 
 TEST(Hauptfenster, MenueMitGenauenBeschriftungen) {
@@ -94,6 +96,38 @@ TEST(Hauptfenster, DialogeMitIhrenBeschriftungen) {
     EXPECT_EQ(umgebung.fenster->AboutBox->ProductName->text(), u"Veltaro 4.0");
     EXPECT_EQ(umgebung.fenster->EinstellDlg->Button2->text(), u"Grau/Weiß ");
     EXPECT_EQ(umgebung.fenster->NameEingDlg->Label1->text(), u"Geben Sie Ihren Namen ein:");
+}
+
+// Tab walks the controls in their designed order, from the file list down the document
+// panel and on through the info panel; hidden and disabled controls are skipped.
+TEST(Hauptfenster, TabFolgtDerAnordnung) {
+    Fensterumgebung umgebung;
+    umgebung.kopiereProgrammdaten();
+    TMainForm& form = umgebung.starte();
+    umgebung.zeige();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.dateiwahl->dateiliste->setFocus();
+    umgebung.warte();
+
+    // The control that has the focus, by its designed name (a spin field's line by the field's).
+    const auto fokus = [] {
+        QWidget* w = QApplication::focusWidget();
+        while (w && (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))) w = w->parentWidget();
+        return w ? w->objectName() : QStringLiteral("(keins)");
+    };
+    // Until the focus comes back to the list or stays where it is (Tab in the remark is a character).
+    QStringList folge{fokus()};
+    for (int schritt = 0; schritt < 25; ++schritt) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        umgebung.warte();
+        if (fokus() == folge.first() || fokus() == folge.last()) break;
+        folge << fokus();
+    }
+    EXPECT_EQ(folge, (QStringList{"ListBox2", "RichEdit1", "RadioButton1", "UntersuchungEdit", "MesswertEdit",
+                                  "SpinButton2_hoch", "SpinButton2_runter", "EinheitEdit", "NormalbereichEdit",
+                                  "SpinEdit1", "SpinEdit2", "SpinEdit3", "ZeileEinfuegenBtn",
+                                  "BtnVerlaufsdiagrammErstellen", "AbkuerzungenZeigenButton", "InfoMemo", "Memo3"}));
 }
 
 } // namespace

@@ -117,31 +117,31 @@ TEST(Lexikon, WortUnterDemZeigerInDerStatusleiste) {
         EXPECT_EQ(form.statusleiste->text(1), u8(rechts)) << text;
         // only the document view clears the left text
         EXPECT_EQ(form.statusleiste->text(0),
-                  static_cast<QWidget*>(ansicht) == form.ansicht ? QString() : QStringLiteral("links"))
+                  static_cast<QWidget*>(ansicht) == form.anzeige->ansicht ? QString() : QStringLiteral("links"))
             << text;
     };
     // two entries for HbA1c: the later one is shown, its tab as a blank
-    pruefe(form.ansicht, "HbA1c", "hba1c Glykiertes Hämoglobin Langzeitzucker");
-    pruefe(form.ansicht, "Ferritin", ""); // "*Ferritin" has no entry
-    pruefe(form.infotext, "Ferritin und", "Ferritin Speichereisen im Blut");
-    pruefe(form.infotext, "HbA1c,", ""); // the comma belongs to the word
+    pruefe(form.anzeige->ansicht, "HbA1c", "hba1c Glykiertes Hämoglobin Langzeitzucker");
+    pruefe(form.anzeige->ansicht, "Ferritin", ""); // "*Ferritin" has no entry
+    pruefe(form.info->infotext, "Ferritin und", "Ferritin Speichereisen im Blut");
+    pruefe(form.info->infotext, "HbA1c,", ""); // the comma belongs to the word
 
-    QTest::mouseMove(form.infotext->viewport(),
-                     mitteVon(form.infotext, stelleVon(form.infotext->document(), "Ferritin")));
+    QTest::mouseMove(form.info->infotext->viewport(),
+                     mitteVon(form.info->infotext, stelleVon(form.info->infotext->document(), "Ferritin")));
     ASSERT_EQ(form.statusleiste->text(1), u8("Ferritin Speichereisen im Blut"));
     form.statusleiste->setzeText(0, QStringLiteral("links"));
     // Over a control that lies on the background nothing changes ...
-    QTest::mouseMove(form.legendeGelb, QPoint(20, 5));
+    QTest::mouseMove(form.info->legendeGelb, QPoint(20, 5));
     EXPECT_EQ(form.statusleiste->text(1), u8("Ferritin Speichereisen im Blut"));
     // ... over the bare background both texts go.
     QTest::mouseMove(form.client, QPoint(8, 300));
     EXPECT_EQ(form.statusleiste->text(0), QString());
     EXPECT_EQ(form.statusleiste->text(1), QString());
 
-    form.ansicht->verticalScrollBar()->setValue(0);
-    QTest::mouseMove(form.ansicht->viewport(), mitteVon(form.ansicht, 2));
+    form.anzeige->ansicht->verticalScrollBar()->setValue(0);
+    QTest::mouseMove(form.anzeige->ansicht->viewport(), mitteVon(form.anzeige->ansicht, 2));
     ASSERT_FALSE(form.statusleiste->text(1).isEmpty());
-    QTest::mouseMove(form.eingabegruppe, QPoint(500, 140)); // between the buttons
+    QTest::mouseMove(form.eingabe->eingabegruppe, QPoint(500, 140)); // between the buttons
     EXPECT_EQ(form.statusleiste->text(1), QString());
 }
 
@@ -149,7 +149,7 @@ TEST(Infotext, InhaltOderKeineInformation) {
     Infofenster f;
     TMainForm& form = *f.form;
     // Loading the table selects its first row and shows that row's info text.
-    EXPECT_EQ(form.infotext->toPlainText(),
+    EXPECT_EQ(form.info->infotext->toPlainText(),
               u8("HbA1c – Langzeitblutzucker\n\nZucker HbA1c, Ferritin und Eisen\n"
                  "Mehr unter https://www.example.org/laborwerte. Oder bei www.example.org"));
 
@@ -164,24 +164,24 @@ TEST(Infotext, InhaltOderKeineInformation) {
         {"Kalium", "Kalium – Elektrolyt\nwichtig für Herz und Muskeln"},
     };
     for (const auto& [name, gezeigt] : faelle) {
-        form.infotext->clear();
+        form.info->infotext->clear();
         form.ZeigeInfotext(u8(name));
-        EXPECT_EQ(form.infotext->toPlainText(), u8(gezeigt)) << name;
+        EXPECT_EQ(form.info->infotext->toPlainText(), u8(gezeigt)) << name;
     }
     // The rich text keeps its italics.
-    QTextCursor cursor(form.infotext->document());
-    cursor.setPosition(stelleVon(form.infotext->document(), "wichtig", 1));
+    QTextCursor cursor(form.info->infotext->document());
+    cursor.setPosition(stelleVon(form.info->infotext->document(), "wichtig", 1));
     EXPECT_TRUE(cursor.charFormat().fontItalic());
-    cursor.setPosition(stelleVon(form.infotext->document(), "Herz", 1));
+    cursor.setPosition(stelleVon(form.info->infotext->document(), "Herz", 1));
     EXPECT_FALSE(cursor.charFormat().fontItalic());
 }
 
 TEST(Infotext, LinksklickOeffnetGenauDieWebadresse) {
     Infofenster f;
     TMainForm& form = *f.form;
-    const QTextDocument* dok = form.infotext->document();
+    const QTextDocument* dok = form.info->infotext->document();
     auto klick = [&](Qt::MouseButton knopf, int stelle) {
-        QTest::mouseClick(form.infotext->viewport(), knopf, {}, mitteVon(form.infotext, stelle));
+        QTest::mouseClick(form.info->infotext->viewport(), knopf, {}, mitteVon(form.info->infotext, stelle));
     };
 
     klick(Qt::LeftButton, stelleVon(dok, "example.org/laborwerte", 3));
@@ -200,31 +200,31 @@ TEST(Infotext, LinksklickOeffnetGenauDieWebadresse) {
 TEST(Abkuerzungen, KnopfSchaltetZwischenInfoUndListe) {
     Infofenster f;
     TMainForm& form = *f.form;
-    form.abkuerzungsliste->setGeometry(0, 0, 10, 10);
+    form.info->abkuerzungsliste->setGeometry(0, 0, 10, 10);
 
-    QTest::mouseClick(form.abkuerzungenKnopf, Qt::LeftButton);
-    EXPECT_EQ(form.abkuerzungenKnopf->text(), u8("Infos anzeigen"));
-    EXPECT_TRUE(form.abkuerzungsliste->isVisible());
-    EXPECT_EQ(form.abkuerzungsliste->geometry(), form.infotext->geometry());
+    QTest::mouseClick(form.info->abkuerzungenKnopf, Qt::LeftButton);
+    EXPECT_EQ(form.info->abkuerzungenKnopf->text(), u8("Infos anzeigen"));
+    EXPECT_TRUE(form.info->abkuerzungsliste->isVisible());
+    EXPECT_EQ(form.info->abkuerzungsliste->geometry(), form.info->infotext->geometry());
     // the list lies on top of the info view
-    const QWidget* oben = form.infobereich->childAt(form.infotext->geometry().center());
-    EXPECT_TRUE(oben && form.abkuerzungsliste->isAncestorOf(oben));
+    const QWidget* oben = form.infobereich->childAt(form.info->infotext->geometry().center());
+    EXPECT_TRUE(oben && form.info->abkuerzungsliste->isAncestorOf(oben));
 
-    QTest::mouseClick(form.abkuerzungenKnopf, Qt::LeftButton);
-    EXPECT_EQ(form.abkuerzungenKnopf->text(), u8("Abkürzungen-Synonyme anzeigen"));
-    EXPECT_FALSE(form.abkuerzungsliste->isVisible());
-    EXPECT_TRUE(form.infotext->isVisible());
+    QTest::mouseClick(form.info->abkuerzungenKnopf, Qt::LeftButton);
+    EXPECT_EQ(form.info->abkuerzungenKnopf->text(), u8("Abkürzungen-Synonyme anzeigen"));
+    EXPECT_FALSE(form.info->abkuerzungsliste->isVisible());
+    EXPECT_TRUE(form.info->infotext->isVisible());
 }
 
 TEST(Abkuerzungen, DoppelklickFindetDieZeile) {
     Infofenster f;
     TMainForm& form = *f.form;
-    form.abkuerzungsliste->setPlainText(u8("Abkürzung\tSynonyme\tUntersuchung\n"
+    form.info->abkuerzungsliste->setPlainText(u8("Abkürzung\tSynonyme\tUntersuchung\n"
                                             "ALAT\tAlanin-Aminotransferase\tgpt\n"
                                             "25-OH-D\tVitamin D\n"
                                             "  Ferritin  \n"
                                             "Tn\tTroponin T\tTroponin"));
-    QTest::mouseClick(form.abkuerzungenKnopf, Qt::LeftButton);
+    QTest::mouseClick(form.info->abkuerzungenKnopf, Qt::LeftButton);
 
     struct Fall {
         int listenzeile;
@@ -240,27 +240,27 @@ TEST(Abkuerzungen, DoppelklickFindetDieZeile) {
     };
     for (const Fall& fall : faelle) {
         f.u.dialoge.protokoll.clear();
-        form.ansicht->moveCursor(QTextCursor::Start);
-        form.ansicht->verticalScrollBar()->setValue(0);
+        form.anzeige->ansicht->moveCursor(QTextCursor::Start);
+        form.anzeige->ansicht->verticalScrollBar()->setValue(0);
         const QTextBlock listenzeile =
-            form.abkuerzungsliste->document()->findBlockByNumber(fall.listenzeile);
+            form.info->abkuerzungsliste->document()->findBlockByNumber(fall.listenzeile);
         // As the window system delivers it: a click, then the double-click and its release.
-        const QPoint punkt = mitteVon(form.abkuerzungsliste, listenzeile.position() + 1);
-        QTest::mouseClick(form.abkuerzungsliste->viewport(), Qt::LeftButton, {}, punkt);
-        QTest::mouseDClick(form.abkuerzungsliste->viewport(), Qt::LeftButton, {}, punkt);
-        QTest::mouseRelease(form.abkuerzungsliste->viewport(), Qt::LeftButton, {}, punkt);
+        const QPoint punkt = mitteVon(form.info->abkuerzungsliste, listenzeile.position() + 1);
+        QTest::mouseClick(form.info->abkuerzungsliste->viewport(), Qt::LeftButton, {}, punkt);
+        QTest::mouseDClick(form.info->abkuerzungsliste->viewport(), Qt::LeftButton, {}, punkt);
+        QTest::mouseRelease(form.info->abkuerzungsliste->viewport(), Qt::LeftButton, {}, punkt);
         f.u.warte();
         if (fall.zeile < 0) {
             EXPECT_EQ(f.u.dialoge.dialog(), QStringList{QStringLiteral("Information|Information|") +
                                                         u8(fall.meldung) + QStringLiteral("|OK")});
-            EXPECT_EQ(form.ansicht->textCursor().position(), 0);
+            EXPECT_EQ(form.anzeige->ansicht->textCursor().position(), 0);
             continue;
         }
         EXPECT_TRUE(f.u.dialoge.protokoll.isEmpty()) << fall.listenzeile;
-        const QTextCursor cursor = form.ansicht->textCursor();
-        EXPECT_EQ(form.ansicht->document()->findBlock(cursor.selectionStart()).blockNumber(), fall.zeile)
+        const QTextCursor cursor = form.anzeige->ansicht->textCursor();
+        EXPECT_EQ(form.anzeige->ansicht->document()->findBlock(cursor.selectionStart()).blockNumber(), fall.zeile)
             << fall.listenzeile;
-        EXPECT_EQ(ersteSichtbareZeile(form.ansicht), fall.zeile) << fall.listenzeile;
+        EXPECT_EQ(ersteSichtbareZeile(form.anzeige->ansicht), fall.zeile) << fall.listenzeile;
     }
 }
 
@@ -269,9 +269,9 @@ TEST(Statusleiste, HinweisJeNachSeiteDesZeigers) {
     TMainForm& form = *f.form;
     const int rand = form.geometry().left() - form.frameGeometry().left();
     auto betrete = [&](int abstand) {
-        QTest::mouseMove(form.ansicht->viewport(), QPoint(50, 50));
-        const int x = abstand - rand - form.spaltenkopf->mapTo(&form, QPoint(0, 0)).x();
-        QTest::mouseMove(form.spaltenkopf, QPoint(x, 8));
+        QTest::mouseMove(form.anzeige->ansicht->viewport(), QPoint(50, 50));
+        const int x = abstand - rand - form.eingabe->spaltenkopf->mapTo(&form, QPoint(0, 0)).x();
+        QTest::mouseMove(form.eingabe->spaltenkopf, QPoint(x, 8));
         return form.statusleiste->toolTip();
     };
     EXPECT_EQ(betrete(100), u8("Linke Seite: Synonym der Abkürzung an Mausposition "));

@@ -91,17 +91,17 @@ TEST_F(Optionen, VorlageOeffnenSetztHeuteUndTitel) {
 
         EXPECT_EQ(u.dialoge.dialog(), QStringList{"Öffnen|Öffnen|" + u.ordner() +
                                                   "Vorlagen/Beispiele/*.tab|Tabellendateien (*.tab)|*.TAB"});
-        EXPECT_EQ(f->tagFeld->Text() + "." + f->monatFeld->Text() + "." + f->jahrFeld->Text(),
+        EXPECT_EQ(f->eingabe->tagFeld->Text() + "." + f->eingabe->monatFeld->Text() + "." + f->eingabe->jahrFeld->Text(),
                   fall.tag + "." + fall.monat + "." + fall.jahr);
         EXPECT_EQ(f->titel->text(), u"Zaririzu: Anna - Datei wird neu erstellt!");
         ASSERT_EQ(f->Anzeigezeilen().size(), 6);
         EXPECT_EQ(f->Anzeigezeilen()[1], "Kalium\t=\t0\tmmol/l\tRef.=  3,5 - 5,1" + kBlanks);
-        EXPECT_EQ(f->untersuchungFeld->text(), u"Natrium");
+        EXPECT_EQ(f->eingabe->untersuchungFeld->text(), u"Natrium");
         EXPECT_EQ(f->sitzung.dokument().Dateipfad, vorlage);
         EXPECT_TRUE(f->sitzung.dokument().Geaendert);
         EXPECT_FALSE(f->AlsVorlage);
-        EXPECT_EQ(f->dateiliste->currentItem(), nullptr);
-        EXPECT_EQ(f->dateiliste->count(), 1);
+        EXPECT_EQ(f->dateiwahl->dateiliste->currentItem(), nullptr);
+        EXPECT_EQ(f->dateiwahl->dateiliste->count(), 1);
         // Opening a template is not remembered as the last file.
         EXPECT_EQ(einstellung(u, "TabellenDateiName"), datei);
         u.fenster.reset();
@@ -110,15 +110,15 @@ TEST_F(Optionen, VorlageOeffnenSetztHeuteUndTitel) {
 
 TEST_F(Optionen, AbgebrochenesVorlageOeffnenLaesstAllesWieEsWar) {
     starte();
-    f->untersuchungFeld->setText("Natrium");
+    f->eingabe->untersuchungFeld->setText("Natrium");
     const QStringList zeilen = f->Anzeigezeilen();
     u.dialoge.antworten = {QVariant()};
     f->oeffnenVorlage->trigger();
     EXPECT_EQ(u.dialoge.protokoll.size(), 1);
     EXPECT_EQ(f->Anzeigezeilen(), zeilen);
-    EXPECT_EQ(f->tagFeld->Text() + f->monatFeld->Text() + f->jahrFeld->Text(), u"08022017");
+    EXPECT_EQ(f->eingabe->tagFeld->Text() + f->eingabe->monatFeld->Text() + f->eingabe->jahrFeld->Text(), u"08022017");
     EXPECT_EQ(f->titel->text(), u"Zaririzu: Anna vom 08.02.2017");
-    EXPECT_EQ(f->untersuchungFeld->text(), u"Natrium");
+    EXPECT_EQ(f->eingabe->untersuchungFeld->text(), u"Natrium");
     EXPECT_EQ(f->sitzung.dokument().Dateipfad, datei);
     EXPECT_FALSE(f->sitzung.dokument().Geaendert);
     EXPECT_FALSE(f->AlsVorlage);
@@ -129,7 +129,7 @@ TEST_F(Optionen, VorlageBietetUngespeicherteZeilenZumSpeichernAn) {
     // The rows as the user left them after editing: one row, not yet saved.
     f->sitzung.loescheZeile(1);
     f->sitzung.ersetzeZeile(0, "Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
-    f->ansicht->setPlainText("Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
+    f->anzeige->ansicht->setPlainText("Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
     u.dialoge.antworten = {true, u.pfad("Vorlagen/Beispiele/Vorlage_Elektrolyte.tab")};
     f->oeffnenVorlage->trigger();
     EXPECT_EQ(u.dialoge.texte(),
@@ -279,7 +279,7 @@ TEST_F(Optionen, BlutgruppeBehaeltUngespeicherteZeilen) {
     // The rows as the user left them after editing: one row, not yet saved.
     f->sitzung.loescheZeile(1);
     f->sitzung.ersetzeZeile(0, "Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
-    f->ansicht->setPlainText("Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
+    f->anzeige->ansicht->setPlainText("Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1");
     u.dialoge.antworten = {QString("B Rh+")};
     f->blutgruppeEingeben->trigger();
     EXPECT_EQ(f->Anzeigezeilen(), QStringList{"Kalium\t=\t5,9\tmmol/l\tRef.=3,5 - 5,1"});
@@ -393,7 +393,7 @@ TEST_F(Optionen, FarbknoepfeWirkenSofortUndWerdenGespeichert) {
          Qt::black,
          {f->client, f->dokumentbereich, f->infobereich},
          grau,
-         {f->ordnerliste, f->dateiliste}},
+         {f->dateiwahl->ordnerliste, f->dateiwahl->dateiliste}},
         {dlg.Button1,
          "FormFarbe",
          "255",
@@ -401,7 +401,7 @@ TEST_F(Optionen, FarbknoepfeWirkenSofortUndWerdenGespeichert) {
          QColor(255, 0, 0),
          {f->client, f->dokumentbereich, f->infobereich},
          QColor(255, 0, 0),
-         {f->dateiliste}},
+         {f->dateiwahl->dateiliste}},
         {dlg.Button4,
          "VerlaufFarbe",
          "-2147483633",
@@ -590,18 +590,18 @@ TEST_F(Optionen, DruckAufDenHintergrundGibtDerAnsichtDenFokus) {
     };
     const Fall faelle[] = {
         {f->dokumentbereich, {2, 2}, true},
-        {f->legendeRot, {5, 5}, true},
-        {f->spaltenkopf, {5, 5}, true},
+        {f->info->legendeRot, {5, 5}, true},
+        {f->eingabe->spaltenkopf, {5, 5}, true},
         {f->client, {2, 636}, true},
         // A label that is not part of the background is no handle.
         {f->BlutgruppenLabel, {2, 2}, false},
-        {f->bemerkungskopf, {2, 2}, false},
+        {f->info->bemerkungskopf, {2, 2}, false},
     };
     for (const Fall& fall : faelle) {
-        f->bemerkung->setFocus();
+        f->info->bemerkung->setFocus();
         QTest::mousePress(fall.bereich, Qt::LeftButton, {}, fall.stelle);
         QTest::mouseRelease(fall.bereich, Qt::LeftButton, {}, fall.stelle);
-        EXPECT_EQ(f->focusWidget() == f->ansicht, fall.ansichtFokus)
+        EXPECT_EQ(f->focusWidget() == f->anzeige->ansicht, fall.ansichtFokus)
             << fall.bereich->objectName().toStdString();
     }
 }

@@ -379,7 +379,7 @@ TEST(Verlauf, SpeicherfrageVorDemKatalog) {
         u.einstellungen->Schreib_String_in_Registry("TabellenDateiName", offen);
         TMainForm& form = u.starte();
         u.zeige();
-        ASSERT_EQ(eintraege(form.dateiliste), QStringList{"../2017/Anna_08_02_2017.tab"});
+        ASSERT_EQ(eintraege(form.dateiwahl->dateiliste), QStringList{"../2017/Anna_08_02_2017.tab"});
         u.dialoge.protokoll.clear();
         form.sitzung.setzeGeaendert(true);
         u.dialoge.antworten = {fall.ja};
@@ -391,7 +391,7 @@ TEST(Verlauf, SpeicherfrageVorDemKatalog) {
         EXPECT_EQ(u.dialoge.dialog().first(),
                   "Bestätigung|Bestätigung|Möchten Sie die Datei speichern?|&Ja,&Nein");
         EXPECT_EQ(u.dialoge.dialog().last(), "Dialog|Verlaufsdiagramm|VerlaufForm|");
-        EXPECT_EQ(eintraege(form.dateiliste), fall.dateiliste);
+        EXPECT_EQ(eintraege(form.dateiwahl->dateiliste), fall.dateiliste);
         EXPECT_EQ(bild.rechts.contains("Kalium"), fall.kaliumImKatalog);
         EXPECT_EQ(bild.links, QStringList{"Glucose"});
         EXPECT_EQ(lies(offen), inhalt);

@@ -187,12 +187,12 @@ class OeffnenPerDoppelklick : public Werteuebersicht, public ::testing::WithPara
 TEST_P(OeffnenPerDoppelklick, ErstDieSpeicherfrageDannDieUntersuchung) {
     // Anna deletes a row of the open examination and does not save.
     form->activateWindow();
-    const QTextBlock block = form->ansicht->document()->findBlockByNumber(0);
+    const QTextBlock block = form->anzeige->ansicht->document()->findBlockByNumber(0);
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + 2);
-    QTest::mouseClick(form->ansicht->viewport(), Qt::LeftButton, {}, form->ansicht->cursorRect(cursor).center());
+    QTest::mouseClick(form->anzeige->ansicht->viewport(), Qt::LeftButton, {}, form->anzeige->ansicht->cursorRect(cursor).center());
     Fensterumgebung::warte();
-    QTest::mouseClick(form->zeileLoeschenKnopf, Qt::LeftButton);
+    QTest::mouseClick(form->eingabe->zeileLoeschenKnopf, Qt::LeftButton);
     ASSERT_TRUE(form->sitzung.dokument().Geaendert);
     u.dialoge.protokoll.clear();
 
@@ -225,8 +225,8 @@ TEST_F(Werteuebersicht, DoppelklickAufDatumskopfOeffnetAuchAusAnderemOrdner) {
     EXPECT_EQ(form->sitzung.dokument().Dateipfad, u.pfad(k2016));
     EXPECT_EQ(form->titel->text(), u"Zaririzu: Anna vom 01.02.2016");
     // The file list now shows the 2016 folder, with the file marked.
-    ASSERT_NE(form->dateiliste->currentItem(), nullptr);
-    EXPECT_EQ(form->dateiliste->currentItem()->text(), u"../2016/Anna_01_02_2016.tab");
+    ASSERT_NE(form->dateiwahl->dateiliste->currentItem(), nullptr);
+    EXPECT_EQ(form->dateiwahl->dateiliste->currentItem()->text(), u"../2016/Anna_01_02_2016.tab");
 }
 
 TEST_F(Werteuebersicht, KnopfZeichnetDenVerlaufDerGewaehltenUntersuchung) {
