@@ -199,7 +199,6 @@ public:
     // The name dialog's OK: a valid name becomes the user's, with its folder.
     void UebernimmNamen(const QString& name);
     void BemerkungsFrage();
-    void FrageObDatumStimmt(bool& weiter);
     void ZentriereBlutgruppe();
     // Builds the folder list (and consumes a year left pending by Save As).
     void BaueOrdnerliste();
@@ -212,7 +211,6 @@ public:
     bool BeendenMarke = false;
     bool WoandersGestartet = false;
     bool SpeichernAusstehend = false;
-    bool DatumBestaetigt = false;
     bool SofortBeendet = false;
     QString AusstehendesJahr;
     // The remark view is being filled by the program, not typed into.

@@ -401,13 +401,6 @@ bool TMainForm::Speichere() {
     return true;
 }
 
-void TMainForm::FrageObDatumStimmt(bool& weiter) {
-    weiter = dialoge()->frage(QStringLiteral("Neuer Name: ") + Benutzername + QStringLiteral("\r\n") + eingabe->tagFeld->Text() +
-                              u'.' + eingabe->monatFeld->Text() + u'.' + eingabe->jahrFeld->Text() +
-                              QStringLiteral(" <-- Haben Sie das richtige Datum eingetragen?") + QStringLiteral("\r\n") +
-                              QStringLiteral("Wenn nicht, ändern Sie es und betätigen dann den Menüpunkt: Datei|Speichern"));
-}
-
 bool TMainForm::SpeichereUnter() {
     if (Benutzername.contains(QStringLiteral("Beispiel"))) {
         dialoge()->nachricht(QStringLiteral("Sie haben noch keinen Namen angegeben."));
@@ -426,37 +419,20 @@ bool TMainForm::SpeichereUnter() {
         }
     } ausstehend{AusstehendesJahr};
     const QString titel = IstVorlage() ? QStringLiteral("Neue Datei Speichern unter") : QStringLiteral("Speichern unter");
-    DatumBestaetigt = false;
-    bool weiter = true;
-    if (SpeichernAusstehend) {
-        FrageObDatumStimmt(weiter);
-        if (!weiter) return false;
-        DatumBestaetigt = true;
-    }
-    if (IstVorlage() && !DatumBestaetigt) {
-        FrageObDatumStimmt(weiter);
-        if (!weiter) return false;
-    }
-    const QString jahr = eingabe->jahrFeld->Text();
+    const QString tag = eingabe->tagFeld->Text(), monat = eingabe->monatFeld->Text(), jahr = eingabe->jahrFeld->Text();
+    // The date is asked about once: when the name dialog led here, or for a new file from a template.
+    if ((SpeichernAusstehend || IstVorlage()) && !sitzung.bestaetigeDatum(Benutzername, tag, monat, jahr)) return false;
     const QString jahresordner = Ordner.jahresordner(jahr);
-    if (QFileInfo(jahresordner).isDir()) {
-        AusstehendesJahr = jahr;
-    } else {
-        AusstehendesJahr.clear();
-        if (!dialoge()->frage(QStringLiteral("Neuer Name: ") + Benutzername + QStringLiteral("\r\n") +
-                              QStringLiteral("[Speichern unter...] Der Ordner: ") + pfade::trenner() + jahr +
-                              QStringLiteral(" existiert noch nicht. Möchten Sie ihn anlegen?"))) {
-            SetzeEinstellungenZurueck();
-            return false;
-        }
-        if (!QDir().mkpath(jahresordner))
-            dialoge()->nachricht(QStringLiteral("Ordner \"") + jahresordner + QStringLiteral("\" konnte nicht erstellt werden! "));
-        AusstehendesJahr = jahr;
+    AusstehendesJahr.clear();
+    if (!sitzung.legeJahresordnerAn(jahresordner, Benutzername, jahr)) {
+        SetzeEinstellungenZurueck();
+        return false;
     }
+    AusstehendesJahr = jahr;
     if (Benutzername.isEmpty()) Benutzername = GespeicherterBenutzername();
     pause->warte(300);
-    const QString vorschlag = jahresordner + pfade::trenner() + Benutzername + u'_' + eingabe->tagFeld->Text() + u'_' +
-                              eingabe->monatFeld->Text() + u'_' + jahr + QStringLiteral(".tab");
+    const QString vorschlag =
+        jahresordner + pfade::trenner() + TabellenDateiname(Benutzername, tag, monat, jahr);
     const auto gewaehlt = dialoge()->dateiSpeichern(titel, vorschlag, OpenDialogFilter, SaveDialogEndung);
     if (!gewaehlt) {
         SetzeTitel(Benutzername + QStringLiteral(" - Neue Datei wurde noch nicht gespeichert!"));

@@ -92,6 +92,10 @@ QString BasispfadVon(const QString& Dateipfad) {
 
 QString BemerkungsdateiVon(const QString& Dateipfad) { return BasispfadVon(Dateipfad) + QStringLiteral(".txt"); }
 
+QString TabellenDateiname(const QString& benutzerName, const QString& tag, const QString& monat, const QString& jahr) {
+    return benutzerName + u'_' + tag + u'_' + monat + u'_' + jahr + QStringLiteral(".tab");
+}
+
 DateinameDatum DatumAusDateiname(const QString& pfad) {
     DateinameDatum datum;
     QString text = datumstextVon(pfad);

@@ -66,6 +66,8 @@ struct DateinameDatum {
     QString Anzeige; // "05.03.2017"
 };
 DateinameDatum DatumAusDateiname(const QString& pfad);
+// The name a new table file gets: "Benutzer1_05_03_2017.tab" (the reverse of the above).
+QString TabellenDateiname(const QString& benutzerName, const QString& tag, const QString& monat, const QString& jahr);
 
 // Reads the table file with its remark. Without `AlsVorlage` the date comes from the
 // file name. `vorher` supplies the date that stays when the name gives none.

@@ -8,6 +8,7 @@
 #include "storage/Benutzername.h"
 #include "storage/Einstellungen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -132,6 +133,26 @@ TDokumentsitzung::AmOrt TDokumentsitzung::speichereAmOrt(const QString& tag, con
     schreibe(pfad);
     dokument_.Geaendert = false;
     return AmOrt::Geschrieben;
+}
+
+bool TDokumentsitzung::bestaetigeDatum(const QString& benutzername, const QString& tag, const QString& monat,
+                                       const QString& jahr) {
+    return dialoge_->frage(QStringLiteral("Neuer Name: ") + benutzername + QStringLiteral("\r\n") + tag + u'.' + monat +
+                           u'.' + jahr + QStringLiteral(" <-- Haben Sie das richtige Datum eingetragen?") +
+                           QStringLiteral("\r\n") +
+                           QStringLiteral("Wenn nicht, ändern Sie es und betätigen dann den Menüpunkt: Datei|Speichern"));
+}
+
+bool TDokumentsitzung::legeJahresordnerAn(const QString& jahresordner, const QString& benutzername,
+                                          const QString& jahr) {
+    if (QFileInfo(jahresordner).isDir()) return true;
+    if (!dialoge_->frage(QStringLiteral("Neuer Name: ") + benutzername + QStringLiteral("\r\n") +
+                         QStringLiteral("[Speichern unter...] Der Ordner: ") + pfade::trenner() + jahr +
+                         QStringLiteral(" existiert noch nicht. Möchten Sie ihn anlegen?")))
+        return false;
+    if (!QDir().mkpath(jahresordner))
+        dialoge_->nachricht(QStringLiteral("Ordner \"") + jahresordner + QStringLiteral("\" konnte nicht erstellt werden! "));
+    return true;
 }
 
 TDokumentsitzung::Unter TDokumentsitzung::speichereUnter(const QString& pfad, const QString& benutzername) {

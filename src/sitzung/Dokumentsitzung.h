@@ -72,6 +72,11 @@ public:
     // Save in place. The file name carries the examination date: when the date fields
     // differ from it, or the document is a template, it must be saved under a new name.
     AmOrt speichereAmOrt(const QString& tag, const QString& monat, const QString& jahr);
+    // Before Save As: asks whether the date in the fields is the examination's date.
+    bool bestaetigeDatum(const QString& benutzername, const QString& tag, const QString& monat, const QString& jahr);
+    // Before Save As: the year folder exists, or the user agreed to have it made (a folder
+    // that cannot be made is reported; the save dialog then tells). False on Nein.
+    bool legeJahresordnerAn(const QString& jahresordner, const QString& benutzername, const QString& jahr);
     enum class Unter { Geschrieben, Ueberschrieben, NameFehlt, NichtUeberschrieben };
     // Save As to the chosen path for `benutzername`. The file name must hold the user
     // name (NameFehlt: told, nothing written); an existing file is overwritten only on Ja.

@@ -127,6 +127,15 @@ TEST(DatumAusDateiname, TeileUndAnzeige) {
     EXPECT_EQ(DatumAusDateiname("a.tab").Jahr, u"a");
 }
 
+TEST(DatumAusDateiname, LiestDenNamenDenSpeichernUnterVorschlaegt) {
+    const QString name = TabellenDateiname("Anna", "08", "02", "2017");
+    EXPECT_EQ(name, u"Anna_08_02_2017.tab");
+    const auto d = DatumAusDateiname("/x/2017/" + name);
+    EXPECT_EQ(d.Tag, u"08");
+    EXPECT_EQ(d.Monat, u"02");
+    EXPECT_EQ(d.Jahr, u"2017");
+}
+
 TEST_F(TabellenDatei, VorlageBehaeltDasDatum) {
     const QString p = pfad("Benutzer1_05_03_2017.tab");
     schreib(p, kBeispiel);

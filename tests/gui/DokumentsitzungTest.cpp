@@ -173,6 +173,24 @@ TEST_F(Sitzung, SpeichernUnterOhneSchreibrechtBleibtBeiDerAltenDatei) {
     EXPECT_EQ(lies(datei), kKopf + kZeilen);
 }
 
+TEST_F(Sitzung, VorSpeichernUnterDatumUndJahresordner) {
+    const QString jahr2018 = QDir::toNativeSeparators(ordner.filePath("Veltaro-Anna/2018"));
+    dialoge.antworten = {false, false, true, true};
+    EXPECT_FALSE(sitzung.bestaetigeDatum("Anna", "09", "02", "2018"));
+    EXPECT_FALSE(sitzung.legeJahresordnerAn(jahr2018, "Anna", "2018"));
+    EXPECT_FALSE(QFileInfo(jahr2018).isDir());
+    EXPECT_TRUE(sitzung.bestaetigeDatum("Anna", "09", "02", "2018"));
+    EXPECT_TRUE(sitzung.legeJahresordnerAn(jahr2018, "Anna", "2018"));
+    EXPECT_TRUE(QFileInfo(jahr2018).isDir());
+    // An existing folder is not asked about.
+    EXPECT_TRUE(sitzung.legeJahresordnerAn(jahr2018, "Anna", "2018"));
+    const QString datum = "Neuer Name: Anna\r\n09.02.2018 <-- Haben Sie das richtige Datum eingetragen?\r\n"
+                          "Wenn nicht, ändern Sie es und betätigen dann den Menüpunkt: Datei|Speichern";
+    const QString ordnerFrage =
+        "Neuer Name: Anna\r\n[Speichern unter...] Der Ordner: /2018 existiert noch nicht. Möchten Sie ihn anlegen?";
+    EXPECT_EQ(dialoge.texte(), (QStringList{datum, ordnerFrage, datum, ordnerFrage}));
+}
+
 TEST_F(Sitzung, BeendenMitNeinGibtDieZeilenAufUndFragtNachDerBemerkung) {
     sitzung.fuegeZeileEin(0, kNeueZeile);
     sitzung.bemerkungGeaendertZu("Nüchtern");
