@@ -258,6 +258,34 @@ TEST_F(Bearbeiten, LetzteUndEinzigeZeileLoeschen) {
     EXPECT_EQ(f->Anzeigezeilen(), QStringList{});
 }
 
+// Whatever the row buttons did, Datei|Speichern writes exactly the rows the view shows.
+TEST_F(Bearbeiten, SpeichernSchreibtDieGezeigtenZeilen) {
+    klickeZeile(1);
+    QTest::mouseClick(f->eingabe->zeileLoeschenKnopf, Qt::LeftButton); // CRP goes
+    klickeZeile(3);
+    f->eingabe->messwertFeld->setText(QStringLiteral("4,2"));
+    QTest::mouseClick(f->eingabe->zeileErsetzenKnopf, Qt::LeftButton); // Kalium 4,2
+    klickeZeile(0);
+    f->eingabe->untersuchungFeld->setText(QStringLiteral("Natrium"));
+    f->eingabe->messwertFeld->setText(QStringLiteral("140"));
+    f->eingabe->einheitFeld->setText(QStringLiteral("mmol/l"));
+    f->eingabe->referenzFeld->setText(QStringLiteral("135 - 145"));
+    u.dialoge.antworten.push_back(QStringLiteral("4"));
+    QTest::mouseClick(f->eingabe->zeileEinfuegenKnopf, Qt::LeftButton); // Natrium at the end
+    f->Speichern->trigger();
+
+    EXPECT_FALSE(f->sitzung.dokument().Geaendert);
+    QByteArray gezeigt = kKopf;
+    for (const QString& zeile : f->Anzeigezeilen())
+        gezeigt += testhilfen::w1252(Dateizeile(*ZeileAusAnzeige(zeile))) + "\r\n";
+    EXPECT_EQ(lies(pfad), gezeigt);
+    EXPECT_EQ(lies(pfad), kKopf + "H\xE4moglobin  Wert=14,2  Einheit=g/dl  Ref.=  12 - 16\r\n"
+                                  "*Ferritin  Wert=?  Einheit=\xB5g/l  Ref.=  30 - 400\r\n"
+                                  "Borrelien-AK  Wert=1:80  Einheit=  Ref.=  < 1:40\r\n"
+                                  "Kalium  Wert=4,2  Einheit=mmol/l  Ref.=  3,5 - 4,5\r\n"
+                                  "Natrium  Wert=140  Einheit=mmol/l  Ref.=  135 - 145\r\n");
+}
+
 TEST_F(Bearbeiten, ErsetzenSchreibtDieFelderInDieZeile) {
     klickeZeile(4);
     f->eingabe->messwertFeld->setText(QStringLiteral("4.2")); // becomes 4,2
