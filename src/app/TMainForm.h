@@ -1,7 +1,7 @@
 #pragma once
-// The main window: the open table file in the document view, the file list, the entry
-// fields, the info view and the remark, with the menu commands. The rules behind the
-// commands live in document/, storage/ and chart/; this class binds them to controls.
+// The main window: builds its four areas (file lists, document view, entry area, info
+// area) and the menu, and wires them to the document session (sitzung/), which holds the
+// open examination, and to the dialogs. The rules live in document/, storage/ and chart/.
 #include "app/Ansichtsbereich.h"
 #include "app/Dateibereich.h"
 #include "app/Eingabebereich.h"
@@ -104,7 +104,7 @@ public:
     // otherwise tells the user and keeps the folder as it was. False when refused.
     bool SetzeBenutzerordner(const QString& name);
 
-    // --- Controls (names as designed) ---
+    // --- Controls outside the four areas, and the areas ---
     QWidget* client;
     QLabel* titelleiste;
     QLabel* titel;
