@@ -77,5 +77,5 @@ void TMainForm::VerlaufAusUebersicht(const QString& untersuchung, const QStringL
     // The dialog's own choice of the marked test, without showing it.
     verlaufForm_->markiere(untersuchung);
     verlaufForm_->waehleMarkierteAus();
-    VerlaufsdiagrammErstellen(verlaufForm_->Auswahl(), verlaufForm_->Memo1);
+    VerlaufsdiagrammErstellen(verlaufForm_->Auswahl(), verlaufForm_->gewaehlteZeilen);
 }

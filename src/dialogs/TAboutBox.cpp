@@ -16,15 +16,16 @@ TAboutBox::TAboutBox(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Info"));
     fest(this, 400, 210);
-    ProgramIcon = platziere<QLabel>(this, 16, 16, 48, 48);
-    ProgramIcon->setPixmap(Programmsymbol().pixmap(48, 48));
-    ProductName = platziere<QLabel>(this, 80, 20, 300, 24, QStringLiteral("Veltaro " VELTARO_VERSION));
-    ProductName->setFont(verdana(19, true));
-    Comments = platziere<QLabel>(this, 80, 56, 300, 90,
-                                 QStringLiteral("Veltaro zeigt Ihre eingetragenen Blutwerte als Verlaufsdiagramm im "
-                                                "Browser an."));
-    Comments->setWordWrap(true);
-    OKButton = platziere<QPushButton>(this, 157, 164, 86, 30, QStringLiteral("OK"));
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    programmsymbol = platziere<QLabel>(this, 16, 16, 48, 48);
+    programmsymbol->setPixmap(Programmsymbol().pixmap(48, 48));
+    produktname = platziere<QLabel>(this, 80, 20, 300, 24, QStringLiteral("Veltaro " VELTARO_VERSION));
+    produktname->setFont(verdana(19, true));
+    beschreibung =
+        platziere<QLabel>(this, 80, 56, 300, 90,
+                          QStringLiteral("Veltaro zeigt Ihre eingetragenen Blutwerte als Verlaufsdiagramm im "
+                                         "Browser an."));
+    beschreibung->setWordWrap(true);
+    okKnopf = platziere<QPushButton>(this, 157, 164, 86, 30, QStringLiteral("OK"));
+    okKnopf->setDefault(true);
+    connect(okKnopf, &QPushButton::clicked, this, &QDialog::accept);
 }

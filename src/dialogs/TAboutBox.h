@@ -12,8 +12,8 @@ class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* eltern = nullptr);
-    QLabel* ProgramIcon;
-    QLabel* ProductName;
-    QLabel* Comments;
-    QPushButton* OKButton;
+    QLabel* programmsymbol;
+    QLabel* produktname;
+    QLabel* beschreibung;
+    QPushButton* okKnopf;
 };

@@ -35,15 +35,15 @@ public:
     // Where the rows go: the open document's file name and the row they are inserted above.
     void zeigeZiel(const QString& dateiname, int zeile);
 
-    QLabel* Label5;
-    QLabel* Label6;
-    TVorlagenliste* ListBox1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QPushButton* BitBtn1;
-    QPushButton* Button2;
+    QLabel* markierenHinweis;
+    QLabel* mehrfachHinweis;
+    TVorlagenliste* vorlagenliste;
+    QLabel* dokumentKopf;
+    QLabel* dokumentname;
+    QLabel* zeilenKopf;
+    QLabel* zeilennummer;
+    QPushButton* okKnopf;
+    QPushButton* abbrechenKnopf;
 
 signals:
     // The OK button with at least one line chosen: insert these lines, in the template's order.

@@ -26,17 +26,17 @@ public:
     void zeigeNeuestesDatumLinks(bool ein);
     void zeigeInfotextImBrowser(bool ein);
 
-    QLabel* Label1;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QLabel* Label2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QLabel* Label3;
-    QPushButton* BitBtn1;
+    QLabel* fensterfarbeKopf;
+    QPushButton* farbschemaRot;
+    QPushButton* farbschemaGrau;
+    QLabel* verlaufsfarbeKopf;
+    QPushButton* farbschemaBlaugruen;
+    QPushButton* farbschemaVerlaufGrau;
+    QLabel* kurvenfarbeKopf;
+    QPushButton* kurvenfarbeKnopf;
     QCheckBox* NeuestesDatumLinksCheckBox;
     QCheckBox* InfotextImBrowserAnzeigenCheckBox;
-    QPushButton* OKBtn;
+    QPushButton* okKnopf;
 
 signals:
     void farbschemaGewaehlt(Farbschema schema);

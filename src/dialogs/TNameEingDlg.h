@@ -12,12 +12,12 @@ class TNameEingDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TNameEingDlg(QWidget* eltern = nullptr);
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLineEdit* Edit1;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
+    QLabel* aufforderung;
+    QLabel* erklaerungOben;
+    QLabel* erklaerungUnten;
+    QLineEdit* namensfeld;
+    QPushButton* okKnopf;
+    QPushButton* abbrechenKnopf;
 signals:
     // OK with the name as typed; the dialog closes after the listeners have run.
     void nameBestaetigt(const QString& name);

@@ -55,30 +55,31 @@ TVerlaufForm::TVerlaufForm(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Verlaufsdiagramm"));
     fest(this, 900, 560);
     const QFont schrift = verdana(13, true);
-    Label1 = platziere<QLabel>(this, 16, 10, 420, 18,
-                               QStringLiteral("  Bei diesen Labor-Untersuchungen waren die Werte   "));
-    Label2 = platziere<QLabel>(this, 16, 28, 420, 18,
-                               QStringLiteral("  mindestens einmal außerhalb des Referenzbereichs:  "));
-    Label3 = platziere<QLabel>(this, 460, 10, 420, 18,
-                               QStringLiteral("     Alle eingetragene Labor - Untersuchungen aus:    "));
-    Label4 = platziere<QLabel>(this, 460, 28, 420, 18);
-    ListBox1 = platziere<QListWidget>(this, 16, 50, 420, 400);
-    ListBox2 = platziere<QListWidget>(this, 460, 50, 420, 400);
-    Label5 = platziere<QLabel>(
+    auffaelligeKopfOben = platziere<QLabel>(
+        this, 16, 10, 420, 18, QStringLiteral("  Bei diesen Labor-Untersuchungen waren die Werte   "));
+    auffaelligeKopfUnten = platziere<QLabel>(
+        this, 16, 28, 420, 18, QStringLiteral("  mindestens einmal außerhalb des Referenzbereichs:  "));
+    alleKopf = platziere<QLabel>(this, 460, 10, 420, 18,
+                                 QStringLiteral("     Alle eingetragene Labor - Untersuchungen aus:    "));
+    ordnerLabel = platziere<QLabel>(this, 460, 28, 420, 18);
+    auffaelligeListe = platziere<QListWidget>(this, 16, 50, 420, 400);
+    alleListe = platziere<QListWidget>(this, 460, 50, 420, 400);
+    hinweis = platziere<QLabel>(
         this, 16, 460, 864, 18,
         QStringLiteral("                 Markieren Sie oben eine Untersuchung und betätigen Sie "
                        "danach den OK-Schalter.                    "));
-    OKBtn = platziere<QPushButton>(this, 16, 500, 420, 40,
-                                   QStringLiteral("  OK - Erstelle das Verlaufsdiagramm"));
-    Button2 = platziere<QPushButton>(this, 460, 500, 420, 40, QStringLiteral("Abbrechen"));
-    BitBtn1 = platziere<QPushButton>(this, 0, 0, 10, 10);
-    BitBtn1->hide();
+    okKnopf = platziere<QPushButton>(this, 16, 500, 420, 40,
+                                     QStringLiteral("  OK - Erstelle das Verlaufsdiagramm"));
+    abbrechenKnopf = platziere<QPushButton>(this, 460, 500, 420, 40, QStringLiteral("Abbrechen"));
+    unsichtbarerKnopf = platziere<QPushButton>(this, 0, 0, 10, 10);
+    unsichtbarerKnopf->hide();
     MarkierteZeileLabel = platziere<QLabel>(this, 0, 0, 10, 10);
     MarkierteZeileLabel->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, Label5, ListBox1,
-                                                      ListBox2, OKBtn, Button2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{auffaelligeKopfOben, auffaelligeKopfUnten, alleKopf, ordnerLabel,
+                                         hinweis, auffaelligeListe, alleListe, okKnopf, abbrechenKnopf})
         w->setFont(schrift);
-    for (QListWidget* liste : {ListBox1, ListBox2})
+    for (QListWidget* liste : {auffaelligeListe, alleListe})
         // Several tests (with Ctrl and Shift) are charted together on one time axis.
         liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     setAutoFillBackground(true);
@@ -87,26 +88,26 @@ TVerlaufForm::TVerlaufForm(QWidget* eltern) : QDialog(eltern) {
     setPalette(p);
 
     // Escape rejects the dialog as "Abbrechen" does (QDialog's own key handling).
-    connect(Button2, &QPushButton::clicked, this, &TVerlaufForm::Button2Click);
-    connect(OKBtn, &QPushButton::clicked, this, &TVerlaufForm::fordereDiagrammAn);
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!waehltSelbst_ && !ListBox1->selectedItems().isEmpty()) ListBox1Click();
+    connect(abbrechenKnopf, &QPushButton::clicked, this, &TVerlaufForm::BrichAb);
+    connect(okKnopf, &QPushButton::clicked, this, &TVerlaufForm::fordereDiagrammAn);
+    connect(auffaelligeListe, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!waehltSelbst_ && !auffaelligeListe->selectedItems().isEmpty()) AuffaelligeListeKlick();
     });
-    connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!waehltSelbst_ && !ListBox2->selectedItems().isEmpty()) ListBox2Click();
+    connect(alleListe, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!waehltSelbst_ && !alleListe->selectedItems().isEmpty()) AlleListeKlick();
     });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TVerlaufForm::fordereDiagrammAn);
-    connect(ListBox2, &QListWidget::itemDoubleClicked, this, &TVerlaufForm::fordereDiagrammAn);
+    connect(auffaelligeListe, &QListWidget::itemDoubleClicked, this, &TVerlaufForm::fordereDiagrammAn);
+    connect(alleListe, &QListWidget::itemDoubleClicked, this, &TVerlaufForm::fordereDiagrammAn);
 }
 
 void TVerlaufForm::fordereDiagrammAn() {
-    emit verlaufsdiagrammGewuenscht(Auswahl(), Memo1);
+    emit verlaufsdiagrammGewuenscht(Auswahl(), gewaehlteZeilen);
 }
 
 void TVerlaufForm::zeigeOrdner(const QString& ordnerauswahl) {
-    const QFontMetrics masse(Label4->font());
-    Label4->setText(
-        Ordnerbeschriftung(ordnerauswahl, [&masse](const QString& text) { return masse.horizontalAdvance(text); }));
+    const QFontMetrics masse(ordnerLabel->font());
+    ordnerLabel->setText(Ordnerbeschriftung(
+        ordnerauswahl, [&masse](const QString& text) { return masse.horizontalAdvance(text); }));
 }
 
 void TVerlaufForm::markiere(const QString& untersuchung) {
@@ -115,41 +116,42 @@ void TVerlaufForm::markiere(const QString& untersuchung) {
 
 void TVerlaufForm::zeigeFarbe(qint32 farbe) {
     setzeHintergrund(this, farbe);
-    for (QListWidget* liste : {ListBox1, ListBox2})
+    for (QListWidget* liste : {auffaelligeListe, alleListe})
         setzeListenfarbe(liste, farben::kWindow);
 }
 
 void TVerlaufForm::fuelle(const QStringList& auffaellige, const QStringList& alle, TZeilenspeicher alleWerte,
                           TZeilenspeicher auffaelligeZeilen) {
     waehltSelbst_ = true;
-    ListBox1->clear();
-    ListBox1->addItems(auffaellige);
-    ListBox2->clear();
-    ListBox2->addItems(alle);
+    auffaelligeListe->clear();
+    auffaelligeListe->addItems(auffaellige);
+    alleListe->clear();
+    alleListe->addItems(alle);
     waehltSelbst_ = false;
-    Memo2 = std::move(alleWerte);
+    alleZeilen = std::move(alleWerte);
     AuffaelligeZeilen = std::move(auffaelligeZeilen);
-    Memo1.clear();
+    gewaehlteZeilen.clear();
 }
 
-void TVerlaufForm::ListBox1Click() {
+void TVerlaufForm::AuffaelligeListeKlick() {
     LetzteListeLinks = true;
-    if (QListWidgetItem* eintrag = ListBox1->currentItem()) MarkierteZeileLabel->setText(eintrag->text());
-    Memo1.clear();
+    if (QListWidgetItem* eintrag = auffaelligeListe->currentItem())
+        MarkierteZeileLabel->setText(eintrag->text());
+    gewaehlteZeilen.clear();
     waehltSelbst_ = true;
-    ListBox2->clearSelection();
+    alleListe->clearSelection();
     waehltSelbst_ = false;
-    ListeSieAufAusListbox1();
+    SammleGewaehlteZeilenLinks();
 }
 
-void TVerlaufForm::ListBox2Click() {
+void TVerlaufForm::AlleListeKlick() {
     LetzteListeLinks = false;
-    if (QListWidgetItem* eintrag = ListBox2->currentItem()) MarkierteZeileLabel->setText(eintrag->text());
-    Memo1.clear();
+    if (QListWidgetItem* eintrag = alleListe->currentItem()) MarkierteZeileLabel->setText(eintrag->text());
+    gewaehlteZeilen.clear();
     waehltSelbst_ = true;
-    ListBox1->clearSelection();
+    auffaelligeListe->clearSelection();
     waehltSelbst_ = false;
-    ListeSieAufAusListbox2();
+    SammleGewaehlteZeilenRechts();
 }
 
 namespace {
@@ -167,19 +169,19 @@ QStringList zeilenDerAuswahl(const TZeilenspeicher& speicher, const QStringList&
 
 } // namespace
 
-void TVerlaufForm::ListeSieAufAusListbox1() {
-    Memo1 = zeilenDerAuswahl(AuffaelligeZeilen, ausgewaehlt(ListBox1), MarkierteZeileLabel);
+void TVerlaufForm::SammleGewaehlteZeilenLinks() {
+    gewaehlteZeilen = zeilenDerAuswahl(AuffaelligeZeilen, ausgewaehlt(auffaelligeListe), MarkierteZeileLabel);
 }
 
-void TVerlaufForm::ListeSieAufAusListbox2() {
-    Memo1 = zeilenDerAuswahl(Memo2, ausgewaehlt(ListBox2), MarkierteZeileLabel);
+void TVerlaufForm::SammleGewaehlteZeilenRechts() {
+    gewaehlteZeilen = zeilenDerAuswahl(alleZeilen, ausgewaehlt(alleListe), MarkierteZeileLabel);
 }
 
 QStringList TVerlaufForm::Auswahl() const {
-    return ausgewaehlt(LetzteListeLinks ? ListBox1 : ListBox2);
+    return ausgewaehlt(LetzteListeLinks ? auffaelligeListe : alleListe);
 }
 
-void TVerlaufForm::FormPaint() {
+void TVerlaufForm::NachDemZeichnen() {
     if (!ersterPaintAusstehend_) return;
     ersterPaintAusstehend_ = false;
     waehleMarkierteAus();
@@ -188,19 +190,19 @@ void TVerlaufForm::FormPaint() {
 void TVerlaufForm::waehleMarkierteAus() {
     const QString markiert = MarkierteZeileLabel->text();
     waehltSelbst_ = true;
-    const bool links = !markiert.isEmpty() && waehleAus(ListBox1, markiert);
-    const bool rechts = !links && !markiert.isEmpty() && waehleAus(ListBox2, markiert);
+    const bool links = !markiert.isEmpty() && waehleAus(auffaelligeListe, markiert);
+    const bool rechts = !links && !markiert.isEmpty() && waehleAus(alleListe, markiert);
     waehltSelbst_ = false;
     if (links)
-        ListBox1Click();
+        AuffaelligeListeKlick();
     else if (rechts)
-        ListBox2Click();
-    if (ListBox1->count() == 0 && ListBox2->count() == 0)
+        AlleListeKlick();
+    if (auffaelligeListe->count() == 0 && alleListe->count() == 0)
         if (TDialoge* dialoge = TDialoge::aktuelle())
             dialoge->information(QStringLiteral("Sie haben noch keine Werte eingetragen!"));
 }
 
-void TVerlaufForm::Button2Click() {
+void TVerlaufForm::BrichAb() {
     reject();
 }
 
@@ -213,7 +215,7 @@ void TVerlaufForm::paintEvent(QPaintEvent* ereignis) {
         this,
         [this] {
             paintGeplant_ = false;
-            FormPaint();
+            NachDemZeichnen();
         },
         Qt::QueuedConnection);
 }

@@ -20,22 +20,22 @@ class TVerlaufForm : public QDialog {
     Q_OBJECT
 public:
     explicit TVerlaufForm(QWidget* eltern = nullptr);
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QListWidget* ListBox1;
-    QListWidget* ListBox2;
-    QPushButton* OKBtn;
-    QPushButton* Button2;
-    QPushButton* BitBtn1; // hidden, does nothing
+    QLabel* auffaelligeKopfOben;
+    QLabel* auffaelligeKopfUnten;
+    QLabel* alleKopf;
+    QLabel* ordnerLabel;
+    QLabel* hinweis;
+    QListWidget* auffaelligeListe;
+    QListWidget* alleListe;
+    QPushButton* okKnopf;
+    QPushButton* abbrechenKnopf;
+    QPushButton* unsichtbarerKnopf; // hidden, does nothing
     QLabel* MarkierteZeileLabel;
 
-    // Hidden stores: every counted catalogue line in reading order (Memo2), the lines of
-    // the chosen test (Memo1), and the lines of the tests ever outside their range.
-    QStringList Memo1;
-    TZeilenspeicher Memo2;
+    // Hidden stores: every counted catalogue line in reading order (alleZeilen), the lines of
+    // the chosen test (gewaehlteZeilen), and the lines of the tests ever outside their range.
+    QStringList gewaehlteZeilen;
+    TZeilenspeicher alleZeilen;
     TZeilenspeicher AuffaelligeZeilen;
 
     // True when the left list was clicked last; its choice is then the one charted.
@@ -54,12 +54,12 @@ public:
     // The dialog's colour (a Windows colour integer); the lists stay white.
     void zeigeFarbe(qint32 farbe);
 
-    void ListBox1Click();
-    void ListBox2Click();
-    void ListeSieAufAusListbox1();
-    void ListeSieAufAusListbox2();
-    void FormPaint();
-    void Button2Click();
+    void AuffaelligeListeKlick();
+    void AlleListeKlick();
+    void SammleGewaehlteZeilenLinks();
+    void SammleGewaehlteZeilenRechts();
+    void NachDemZeichnen();
+    void BrichAb();
     // The chosen items of the list clicked last.
     QStringList Auswahl() const;
 

@@ -116,6 +116,6 @@ TEST(Aufruf, FensterTragenDasProgrammsymbol) {
     for (const int g : {16, 24, 32, 48, 64, 128, 256}) EXPECT_TRUE(groessen.contains(QSize(g, g))) << g;
     EXPECT_FALSE(form.windowIcon().pixmap(48, 48).toImage().pixelColor(24, 30).alpha() == 0);
     // The About box shows the same drawing.
-    EXPECT_EQ(u.fenster->AboutBox->ProgramIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+    EXPECT_EQ(u.fenster->AboutBox->programmsymbol->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
               form.windowIcon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32));
 }

@@ -266,9 +266,9 @@ TEST(Benutzername, JedesZeigenBeginntImNamensfeld) {
         auto& d = static_cast<TNameEingDlg&>(dialog);
         d.show();
         Fensterumgebung::warte(20);
-        imNamensfeld << (d.focusWidget() == d.Edit1);
+        imNamensfeld << (d.focusWidget() == d.namensfeld);
         QTest::keyClick(&d, Qt::Key_Tab);
-        EXPECT_NE(d.focusWidget(), d.Edit1);
+        EXPECT_NE(d.focusWidget(), d.namensfeld);
         QTest::keyClick(&d, Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible());
         return d.result();

@@ -107,8 +107,8 @@ QString farbmaske(const TMainForm& form, int zeile) {
 std::function<int(QDialog&)> nameEingeben(const QString& name) {
     return [name](QDialog& dialog) {
         auto& d = static_cast<TNameEingDlg&>(dialog);
-        d.Edit1->setText(name);
-        d.OKBtn->click();
+        d.namensfeld->setText(name);
+        d.okKnopf->click();
         return int(QDialog::Accepted);
     };
 }

@@ -30,7 +30,7 @@ const QByteArray kAnnaDatei = "[Personendaten]\r\nBenutzerName=Anna\r\n \r\n"
 
 std::function<int(QDialog&)> nameAbbrechen() {
     return [](QDialog& dialog) {
-        static_cast<TNameEingDlg&>(dialog).CancelBtn->click();
+        static_cast<TNameEingDlg&>(dialog).abbrechenKnopf->click();
         return int(QDialog::Rejected);
     };
 }

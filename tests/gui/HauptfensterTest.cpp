@@ -93,9 +93,9 @@ TEST(Hauptfenster, DialogeMitIhrenBeschriftungen) {
     umgebung.starte();
     EXPECT_EQ(umgebung.fenster->EinstellDlg->windowTitle(), u"Einstellungen");
     EXPECT_EQ(umgebung.fenster->AboutBox->windowTitle(), u"Info");
-    EXPECT_EQ(umgebung.fenster->AboutBox->ProductName->text(), u"Veltaro 4.0");
-    EXPECT_EQ(umgebung.fenster->EinstellDlg->Button2->text(), u"Grau/Weiß ");
-    EXPECT_EQ(umgebung.fenster->NameEingDlg->Label1->text(), u"Geben Sie Ihren Namen ein:");
+    EXPECT_EQ(umgebung.fenster->AboutBox->produktname->text(), u"Veltaro 4.0");
+    EXPECT_EQ(umgebung.fenster->EinstellDlg->farbschemaGrau->text(), u"Grau/Weiß ");
+    EXPECT_EQ(umgebung.fenster->NameEingDlg->aufforderung->text(), u"Geben Sie Ihren Namen ein:");
 }
 
 // Tab walks the controls in their designed order, from the file list down the document

@@ -151,7 +151,7 @@ std::function<int(QDialog&)> imDialog(const std::function<void(TEinfuegenform&)>
 }
 
 void klicke(TEinfuegenform& dialog, int zeile, Qt::KeyboardModifiers tasten = {}) {
-    QListWidget* liste = dialog.ListBox1;
+    QListWidget* liste = dialog.vorlagenliste;
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, tasten,
                       liste->visualItemRect(liste->item(zeile)).center());
 }
@@ -169,20 +169,21 @@ TEST_F(Optionen, GesamtvorlageZeilenOhneAuswahlObenZweimalEinfuegen) {
     f->AusgewaehlteZeile = -1;
     u.dialoge.antworten = {u.pfad("Vorlagen/Beispiele/Elektrolyte.txt")};
     u.dialoge.dialogaktionen = {imDialog([&](TEinfuegenform& d) {
-        EXPECT_EQ(d.ListBox1->count(), 4);
-        EXPECT_EQ(d.Label2->text(), u"...Anna_08_02_2017.tab");
-        EXPECT_EQ(d.Label4->text(), u"0");
+        EXPECT_EQ(d.vorlagenliste->count(), 4);
+        EXPECT_EQ(d.dokumentname->text(), u"...Anna_08_02_2017.tab");
+        EXPECT_EQ(d.zeilennummer->text(), u"0");
         EXPECT_EQ(f->AusgewaehlteZeile, 0);
 
         klicke(d, 0);
-        EXPECT_FALSE(d.BitBtn1->isEnabled());
+        EXPECT_FALSE(d.okKnopf->isEnabled());
         klicke(d, 1, Qt::ControlModifier);
         klicke(d, 2, Qt::ControlModifier);
-        EXPECT_EQ(markiert(d.ListBox1), (QStringList{"Kalium  Wert=4,1  Einheit=mmol/l  Ref.=  3,5 - 5,1",
-                                                     "Natrium  Wert=150  Einheit=mmol/l  Ref.=  135 - 145"}));
-        ASSERT_TRUE(d.BitBtn1->isEnabled());
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(markiert(d.vorlagenliste),
+                  (QStringList{"Kalium  Wert=4,1  Einheit=mmol/l  Ref.=  3,5 - 5,1",
+                               "Natrium  Wert=150  Einheit=mmol/l  Ref.=  135 - 145"}));
+        ASSERT_TRUE(d.okKnopf->isEnabled());
+        QTest::mouseClick(d.okKnopf, Qt::LeftButton);
+        QTest::mouseClick(d.okKnopf, Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());
     })};
     f->oeffnenGesamtvorlage->trigger();
@@ -210,7 +211,7 @@ TEST_F(Optionen, GesamtvorlageZeilenOhneAuswahlObenZweimalEinfuegen) {
     // A template that is not there: the dialog shows the lines it held.
     u.dialoge.protokoll.clear();
     u.dialoge.antworten = {u.pfad("Vorlagen/Beispiele/fehlt.txt")};
-    u.dialoge.dialogaktionen = {imDialog([](TEinfuegenform& d) { EXPECT_EQ(d.ListBox1->count(), 4); })};
+    u.dialoge.dialogaktionen = {imDialog([](TEinfuegenform& d) { EXPECT_EQ(d.vorlagenliste->count(), 4); })};
     f->oeffnenGesamtvorlage->trigger();
     EXPECT_EQ(u.dialoge.protokoll.size(), 2);
 }
@@ -221,9 +222,9 @@ TEST_F(Optionen, GesamtvorlageFuegtOberhalbDerGewaehltenZeileEin) {
     f->AusgewaehlteZeile = 1;
     u.dialoge.antworten = {u.pfad("Vorlagen/Beispiele/Elektrolyte.txt")};
     u.dialoge.dialogaktionen = {imDialog([](TEinfuegenform& d) {
-        EXPECT_EQ(d.Label4->text(), u"1");
+        EXPECT_EQ(d.zeilennummer->text(), u"1");
         klicke(d, 1);
-        d.BitBtn1->click();
+        d.okKnopf->click();
     })};
     f->oeffnenGesamtvorlage->trigger();
     const QStringList zeilen = f->Anzeigezeilen();
@@ -352,7 +353,7 @@ void imEinstellDlg(Fensterumgebung& u, const std::function<void(TEinstellDlg&)>&
         dlg.show();
         Fensterumgebung::warte(20);
         aktion(dlg);
-        QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(dlg.okKnopf, Qt::LeftButton);
         EXPECT_FALSE(dlg.isVisible());
         return dlg.result();
     });
@@ -386,38 +387,38 @@ TEST_F(Optionen, FarbknoepfeWirkenSofortUndWerdenGespeichert) {
         QList<QWidget*> listen;
     };
     const Fall faelle[] = {
-        {dlg.Button2,
+        {dlg.farbschemaGrau,
          "FormFarbe",
          "-2147483633",
-         dlg.Label1,
+         dlg.fensterfarbeKopf,
          Qt::black,
          {f->client, f->dokumentbereich, f->infobereich},
          grau,
          {f->dateiwahl->ordnerliste, f->dateiwahl->dateiliste}},
-        {dlg.Button1,
+        {dlg.farbschemaRot,
          "FormFarbe",
          "255",
-         dlg.Label1,
+         dlg.fensterfarbeKopf,
          QColor(255, 0, 0),
          {f->client, f->dokumentbereich, f->infobereich},
          QColor(255, 0, 0),
          {f->dateiwahl->dateiliste}},
-        {dlg.Button4,
+        {dlg.farbschemaVerlaufGrau,
          "VerlaufFarbe",
          "-2147483633",
-         dlg.Label2,
+         dlg.verlaufsfarbeKopf,
          Qt::black,
          {&verlauf},
          grau,
-         {verlauf.ListBox1, verlauf.ListBox2}},
-        {dlg.Button3,
+         {verlauf.auffaelligeListe, verlauf.alleListe}},
+        {dlg.farbschemaBlaugruen,
          "VerlaufFarbe",
          "8421376",
-         dlg.Label2,
+         dlg.verlaufsfarbeKopf,
          QColor(0, 128, 128),
          {&verlauf},
          QColor(0, 128, 128),
-         {verlauf.ListBox1, verlauf.ListBox2}},
+         {verlauf.auffaelligeListe, verlauf.alleListe}},
     };
     for (const Fall& fall : faelle) {
         imEinstellDlg(u, [&](TEinstellDlg&) {
@@ -438,13 +439,13 @@ TEST_F(Optionen, KurvenfarbeWirdAuchBeimAbbrechenGeschrieben) {
     starte();
     u.dialoge.antworten = {QColor(0, 128, 255), QVariant()};
     imEinstellDlg(u, [&](TEinstellDlg& dlg) {
-        QTest::mouseClick(dlg.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(dlg.kurvenfarbeKnopf, Qt::LeftButton);
         EXPECT_EQ(einstellung(u, "KurvenFarbe"), u"16744448"); // 0xFF8000: blue, green, red
         u.einstellungen->Schreib_String_in_Registry("KurvenFarbe", "1");
-        QTest::mouseClick(dlg.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(dlg.kurvenfarbeKnopf, Qt::LeftButton);
         EXPECT_EQ(einstellung(u, "KurvenFarbe"), u"16744448");
-        EXPECT_EQ(textfarbe(dlg.Label3), QColor(0, 128, 255));
-        EXPECT_EQ(dlg.BitBtn1->palette().color(QPalette::ButtonText), QColor(0, 128, 255));
+        EXPECT_EQ(textfarbe(dlg.kurvenfarbeKopf), QColor(0, 128, 255));
+        EXPECT_EQ(dlg.kurvenfarbeKnopf->palette().color(QPalette::ButtonText), QColor(0, 128, 255));
     });
     // The picker starts from the last colour.
     ASSERT_EQ(u.dialoge.protokoll.size(), 3);
@@ -508,10 +509,10 @@ TEST_F(Optionen, DialogeZeigenVonAnfangAnDieGespeichertenFarbenUndOptionen) {
         });
         const std::string name = fall.formFarbe.toStdString();
         imEinstellDlg(u, [&](TEinstellDlg& dlg) {
-            EXPECT_EQ(textfarbe(dlg.Label1), fall.fensterLabel) << name;
-            EXPECT_EQ(textfarbe(dlg.Label2), fall.verlaufLabel) << name;
-            EXPECT_EQ(textfarbe(dlg.Label3), fall.kurve) << name;
-            EXPECT_EQ(dlg.BitBtn1->palette().color(QPalette::ButtonText), fall.kurve) << name;
+            EXPECT_EQ(textfarbe(dlg.fensterfarbeKopf), fall.fensterLabel) << name;
+            EXPECT_EQ(textfarbe(dlg.verlaufsfarbeKopf), fall.verlaufLabel) << name;
+            EXPECT_EQ(textfarbe(dlg.kurvenfarbeKopf), fall.kurve) << name;
+            EXPECT_EQ(dlg.kurvenfarbeKnopf->palette().color(QPalette::ButtonText), fall.kurve) << name;
             EXPECT_EQ(dlg.NeuestesDatumLinksCheckBox->isChecked(), fall.datumLinksAn) << name;
             EXPECT_EQ(dlg.InfotextImBrowserAnzeigenCheckBox->isChecked(), fall.infotextAn) << name;
         });
@@ -570,10 +571,10 @@ TEST_F(Optionen, InfoZeigtProduktUndVersion) {
     starte();
     u.dialoge.dialogaktionen = {[](QDialog& dialog) {
         auto& box = static_cast<TAboutBox&>(dialog);
-        EXPECT_EQ(box.ProductName->text(), u"Veltaro 4.0");
-        EXPECT_TRUE(box.Comments->text().contains("Verlaufsdiagramm im Browser"));
+        EXPECT_EQ(box.produktname->text(), u"Veltaro 4.0");
+        EXPECT_TRUE(box.beschreibung->text().contains("Verlaufsdiagramm im Browser"));
         box.show();
-        QTest::mouseClick(box.OKButton, Qt::LeftButton);
+        QTest::mouseClick(box.okKnopf, Qt::LeftButton);
         EXPECT_FALSE(box.isVisible());
         return box.result();
     }};

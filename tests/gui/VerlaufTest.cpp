@@ -66,10 +66,10 @@ std::function<int(QDialog&)> imDialog(Dialogbild& bild, std::function<void(TVerl
         auto& d = static_cast<TVerlaufForm&>(dialog);
         d.show();
         Fensterumgebung::warte(50);
-        bild = {eintraege(d.ListBox1), eintraege(d.ListBox2), ausgewaehlt(d.ListBox1),
-                ausgewaehlt(d.ListBox2), d.Label4->text()};
+        bild = {eintraege(d.auffaelligeListe), eintraege(d.alleListe), ausgewaehlt(d.auffaelligeListe),
+                ausgewaehlt(d.alleListe), d.ordnerLabel->text()};
         tun(d);
-        QTest::mouseClick(d.Button2, Qt::LeftButton);
+        QTest::mouseClick(d.abbrechenKnopf, Qt::LeftButton);
         return d.result();
     };
 }
@@ -90,7 +90,7 @@ QString zeileMit(const QStringList& zeilen, const QString& teil) {
 }
 
 void ok(TVerlaufForm& d) {
-    mitFehlerbox([&] { QTest::mouseClick(d.OKBtn, Qt::LeftButton); });
+    mitFehlerbox([&] { QTest::mouseClick(d.okKnopf, Qt::LeftButton); });
 }
 
 TEST(Verlauf, BeispielnutzerZeichnetHaemoglobin) {
@@ -99,7 +99,7 @@ TEST(Verlauf, BeispielnutzerZeichnetHaemoglobin) {
     ASSERT_TRUE(form.AusgewaehlterText.startsWith("Leukozyten\t="));
     Dialogbild bild;
     u.dialoge.dialogaktionen = {imDialog(bild, [](TVerlaufForm& d) {
-        klicke(d.ListBox2, "Hämoglobin");
+        klicke(d.alleListe, "Hämoglobin");
         ok(d);
     })};
     QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
@@ -207,9 +207,9 @@ TEST(Verlauf, NichtZeichenbareWerteMeldenUndSchreibenNichts) {
                                    testhilfen::w1252(u"Folsäure  Wert=hoch  Einheit=ng/ml  Ref.=  > 5,4\r\n"_qs));
     Dialogbild bild;
     u.dialoge.dialogaktionen = {imDialog(bild, [](TVerlaufForm& d) {
-        klicke(d.ListBox2, "Folsäure");
+        klicke(d.alleListe, "Folsäure");
         ok(d);
-        klicke(d.ListBox1, "U-Blut");
+        klicke(d.auffaelligeListe, "U-Blut");
         ok(d);
     })};
     QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
@@ -238,8 +238,8 @@ TEST(Verlauf, NurDieWerteDerGewaehltenUntersuchung) {
     QStringList gewaehlt;
     Dialogbild bild;
     u.dialoge.dialogaktionen = {imDialog(bild, [&](TVerlaufForm& d) {
-        klicke(d.ListBox1, "Transferrin");
-        gewaehlt = d.Memo1;
+        klicke(d.auffaelligeListe, "Transferrin");
+        gewaehlt = d.gewaehlteZeilen;
         ok(d);
     })};
     QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
@@ -275,7 +275,7 @@ TEST(Verlauf, DiagrammGehoertDerPersonDerOffenenDatei) {
     ASSERT_EQ(form.sitzung.dokument().BenutzerName, "Beispiel");
     Dialogbild bild;
     u.dialoge.dialogaktionen = {imDialog(bild, [](TVerlaufForm& d) {
-        klicke(d.ListBox2, "Kalium");
+        klicke(d.alleListe, "Kalium");
         ok(d);
     })};
     QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
@@ -301,11 +301,11 @@ TEST(Verlauf, AuswahlLinksUndZweiterKlick) {
     Dialogbild bild;
     QStringList gewaehlt;
     u.dialoge.dialogaktionen = {imDialog(bild, [&](TVerlaufForm& d) {
-        d.ListBox1->clearSelection();
-        d.ListBox2->clearSelection();
+        d.auffaelligeListe->clearSelection();
+        d.alleListe->clearSelection();
         ok(d); // nothing chosen
-        klicke(d.ListBox1, "Gamma-GT");
-        gewaehlt = d.Memo1;
+        klicke(d.auffaelligeListe, "Gamma-GT");
+        gewaehlt = d.gewaehlteZeilen;
         ok(d);
         ok(d);
     })};
@@ -327,13 +327,13 @@ TEST(Verlauf, MehrereUntersuchungenAufEinerSeite) {
     QStringList gewaehlt, auswahl;
     Dialogbild bild;
     u.dialoge.dialogaktionen = {imDialog(bild, [&](TVerlaufForm& d) {
-        klicke(d.ListBox2, "Hämoglobin");
-        klicke(d.ListBox2, "*Ferritin", Qt::ControlModifier);
-        klicke(d.ListBox2, "Eisen", Qt::ControlModifier);
-        gewaehlt = d.Memo1;
+        klicke(d.alleListe, "Hämoglobin");
+        klicke(d.alleListe, "*Ferritin", Qt::ControlModifier);
+        klicke(d.alleListe, "Eisen", Qt::ControlModifier);
+        gewaehlt = d.gewaehlteZeilen;
         auswahl = d.Auswahl();
         ok(d);
-        klicke(d.ListBox2, "Eisen");
+        klicke(d.alleListe, "Eisen");
         ok(d);
     })};
     QTest::mouseClick(form.verlaufKnopf, Qt::LeftButton);
@@ -405,7 +405,7 @@ TEST(Verlauf, OrdnerbeschriftungNachPixelbreite) {
     Fensterumgebung u;
     u.kopiereProgrammdaten();
     u.starte();
-    const QFontMetrics masse(u.fenster->VerlaufForm->Label4->font());
+    const QFontMetrics masse(u.fenster->VerlaufForm->ordnerLabel->font());
     const auto breite = [&masse](const QString& t) { return masse.horizontalAdvance(t); };
     const QString blanks20(20, ' '), blanks21(21, ' ');
 
