@@ -1,5 +1,5 @@
 #include "app/Ansichtsbereich.h"
-#include "app/Farben.h"
+#include "platform/widgets/Farben.h"
 #include "dialogs/Dialogbau.h"
 #include "document/Ansicht.h"
 #include "platform/Textzeilen.h"

@@ -1,5 +1,5 @@
 #include "app/Dateibereich.h"
-#include "app/Farben.h"
+#include "platform/widgets/Farben.h"
 #include "dialogs/Dialogbau.h"
 #include "platform/Pfade.h"
 

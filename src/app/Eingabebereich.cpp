@@ -1,3 +1,5 @@
+// The entry area: building its controls, the value stepper and its step width, the date
+// fields and their key handling.
 #include "app/Eingabebereich.h"
 #include "app/Fensterbau.h"
 #include "document/Dezimalzahl.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The labels of the main window's areas: a caption in a given font, or on the silver strip.
-#include "app/Farben.h"
+#include "platform/widgets/Farben.h"
 #include "dialogs/Dialogbau.h"
 
 #include <QLabel>

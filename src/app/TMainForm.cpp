@@ -1,6 +1,6 @@
-// Loading a table file into the document view and painting its marks; the settings
-// accessors; drawing of the file list and the status bar.
-#include "app/Farben.h"
+// Loading a table file into the window (through the document session); the settings
+// accessors; drawing of the status bar; the window's paint and close events.
+#include "platform/widgets/Farben.h"
 #include "app/TMainForm.h"
 #include "document/Dezimalzahl.h"
 #include "platform/Dateien.h"

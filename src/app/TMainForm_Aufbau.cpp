@@ -1,6 +1,6 @@
 // Building the main window: every control at its designed place, with its caption,
 // hint, font, colour and initial state; the menu with its exact captions.
-#include "app/Farben.h"
+#include "platform/widgets/Farben.h"
 #include "app/Fensterbau.h"
 #include "app/TMainForm.h"
 #include "platform/Pfade.h"

@@ -1,6 +1,6 @@
 // Opening, saving, deleting and closing table files; the user name; start-up and the
 // first paint; the folder and file lists.
-#include "app/Farben.h"
+#include "platform/widgets/Farben.h"
 #include "app/TMainForm.h"
 #include "dialogs/Dialogfenster.h"
 #include "platform/Dateien.h"

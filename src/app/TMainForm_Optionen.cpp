@@ -1,5 +1,5 @@
 // Templates, the settings dialog, colours, help, about and the window's small behaviours.
-#include "app/Farben.h"
+#include "platform/widgets/Farben.h"
 #include "app/TMainForm.h"
 #include "dialogs/Dialogfenster.h"
 #include "document/Blutgruppe.h"

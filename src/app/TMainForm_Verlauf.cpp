@@ -1,5 +1,5 @@
 // The trend chart: catalogue of all values, the choice dialog, the page in the browser.
-#include "app/Farben.h"
+#include "platform/widgets/Farben.h"
 #include "app/TMainForm.h"
 #include "chart/Verlaufskatalog.h"
 #include "chart/Verlaufsseite.h"

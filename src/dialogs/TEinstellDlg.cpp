@@ -1,6 +1,6 @@
 #include "dialogs/TEinstellDlg.h"
 
-#include "app/Farben.h"
+#include "platform/widgets/Farben.h"
 #include "dialogs/Dialogbau.h"
 
 using namespace dialogbau;

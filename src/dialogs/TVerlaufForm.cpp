@@ -1,6 +1,6 @@
 #include "dialogs/TVerlaufForm.h"
 
-#include "app/Farben.h"
+#include "platform/widgets/Farben.h"
 #include "chart/Verlaufskatalog.h"
 #include "dialogs/Dialogbau.h"
 #include "platform/widgets/Dialoge.h"

@@ -1,6 +1,6 @@
 #include "dialogs/TWerteuebersichtForm.h"
 
-#include "app/Farben.h"
+#include "platform/widgets/Farben.h"
 #include "chart/Verlaufskatalog.h"
 #include "platform/Dateien.h"
 #include "platform/widgets/Dialoge.h"

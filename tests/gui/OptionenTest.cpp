@@ -1,6 +1,6 @@
 // Templates and the row import dialog; the blood group, the settings dialog, help,
 // about and the window's small behaviours, as the user meets them.
-#include "app/Farben.h"
+#include "platform/widgets/Farben.h"
 #include "common/Testhilfen.h"
 #include "dialogs/Dialogfenster.h"
 #include "gui/Fensterumgebung.h"
