@@ -60,6 +60,64 @@ void TDateibereich::FuelleDateiliste(const QStringList& eintraege, const std::op
     if (beispielmodus) Beispielmodus = *beispielmodus;
 }
 
+QStringList TDateibereich::Dateieintraege() const {
+    QStringList eintraege;
+    for (int i = 0; i < dateiliste->count(); ++i) eintraege << dateiliste->item(i)->text();
+    return eintraege;
+}
+
+void TDateibereich::WaehleLetzteDatei() { dateiliste->setCurrentRow(dateiliste->count() - 1); }
+
+void TDateibereich::WaehleDateiMit(const QString& dateiname) {
+    for (int i = 0; i < dateiliste->count(); ++i)
+        if (dateiliste->item(i)->text().contains(dateiname)) dateiliste->setCurrentRow(i);
+}
+
+void TDateibereich::FuelleOrdnerliste(const QStringList& eintraege) {
+    ordnerliste->setUpdatesEnabled(false);
+    ordnerliste->clear();
+    ordnerliste->addItems(eintraege);
+    ordnerliste->setUpdatesEnabled(true);
+}
+
+QStringList TDateibereich::gewaehlteOrdner() const {
+    QStringList ausgewaehlt;
+    for (int i = 0; i < ordnerliste->count(); ++i)
+        if (ordnerliste->item(i)->isSelected()) ausgewaehlt << ordnerliste->item(i)->text();
+    return ausgewaehlt;
+}
+
+std::optional<QString> TDateibereich::aktuellerOrdner() const {
+    if (const QListWidgetItem* aktuell = ordnerliste->currentItem()) return aktuell->text();
+    return std::nullopt;
+}
+
+void TDateibereich::ZeigeOderVersteckeOrdnerliste(const QString& gespeichert) {
+    if (ordnerliste->isVisible()) {
+        ordnerliste->hide();
+        return;
+    }
+    ordnerliste->show();
+    ordnerliste->raise();
+    if (gespeichert.isEmpty()) return; // an empty text would match every entry
+    for (int i = 0; i < ordnerliste->count(); ++i)
+        if (ordnerliste->item(i)->text().contains(gespeichert)) ordnerliste->setCurrentRow(i);
+}
+
+void TDateibereich::ZeigeOrdner(const QString& eintrag) {
+    ordnerliste->show();
+    ordnerliste->setFocus();
+    ordnerliste->clearSelection();
+    const auto treffer = ordnerliste->findItems(eintrag, Qt::MatchExactly);
+    if (!treffer.isEmpty()) ordnerliste->setCurrentItem(treffer.first());
+}
+
+void TDateibereich::WaehleAlleOrdner() {
+    ordnerliste->setCurrentRow(0);
+    ordnerliste->clearSelection();
+    if (ordnerliste->count() > 0) ordnerliste->item(0)->setSelected(true);
+}
+
 void TDateibereich::ZeichneDateieintrag(QPainter& maler, const QRect& rechteck, int index, const QString& text,
                                         bool ausgewaehlt) const {
     if (!Beispielmodus) {

@@ -97,11 +97,7 @@ void TMainForm::LadeDokument(const QString& Dateipfad) {
         }
     }
 
-    if (dateiwahl->dateiliste->selectedItems().isEmpty()) {
-        const QString name = pfade::dateiname(Dateipfad);
-        for (int i = 0; i < dateiwahl->dateiliste->count(); ++i)
-            if (dateiwahl->dateiliste->item(i)->text().contains(name)) dateiwahl->dateiliste->setCurrentRow(i);
-    }
+    if (dateiwahl->dateiliste->selectedItems().isEmpty()) dateiwahl->WaehleDateiMit(pfade::dateiname(Dateipfad));
 
     anzeige->ansicht->verticalScrollBar()->setValue(0);
     anzeige->ansicht->setFocus();

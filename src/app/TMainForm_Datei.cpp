@@ -82,17 +82,10 @@ void TMainForm::WendeOrdnerauswahlAn() {
 }
 
 void TMainForm::BaueOrdnerliste() {
-    dateiwahl->ordnerliste->setUpdatesEnabled(false);
-    dateiwahl->ordnerliste->clear();
-    dateiwahl->ordnerliste->addItems(LiesDieOrdnerEin(Ordner.benutzerordner(), kTabellenMaske));
-    dateiwahl->ordnerliste->setUpdatesEnabled(true);
+    dateiwahl->FuelleOrdnerliste(LiesDieOrdnerEin(Ordner.benutzerordner(), kTabellenMaske));
     if (AusstehendesJahr.isEmpty()) return;
     // Save As has just saved into this year: show its folder.
-    dateiwahl->ordnerliste->show();
-    dateiwahl->ordnerliste->setFocus();
-    dateiwahl->ordnerliste->clearSelection();
-    const auto treffer = dateiwahl->ordnerliste->findItems(JahresOrdnerEintrag(AusstehendesJahr), Qt::MatchExactly);
-    if (!treffer.isEmpty()) dateiwahl->ordnerliste->setCurrentItem(treffer.first());
+    dateiwahl->ZeigeOrdner(JahresOrdnerEintrag(AusstehendesJahr));
     AusstehendesJahr.clear();
     SetzeTitel({});
     OrdnerlisteKlick();
@@ -240,47 +233,24 @@ void TMainForm::ZentriereBlutgruppe() {
 // --- Folder and file lists ---
 
 void TMainForm::OrdnerlisteKlick() {
-    QStringList ausgewaehlt;
-    for (int i = 0; i < dateiwahl->ordnerliste->count(); ++i)
-        if (dateiwahl->ordnerliste->item(i)->isSelected()) ausgewaehlt << dateiwahl->ordnerliste->item(i)->text();
-    const TDateiliste liste = DateilisteFuerAuswahl(Ordner.benutzerordner(), kTabellenMaske, ausgewaehlt);
-    dateiwahl->FuelleDateiliste(liste.Eintraege, liste.Beispielmodus);
-    if (dateiwahl->dateiliste->count() >= 2) {
-        Ordnerfilter = OrdnerfilterAusAuswahl(ausgewaehlt);
-        Schreib_String_in_Registry(kOrdnerauswahl, Ordnerfilter);
-    } else {
-        QListWidgetItem* aktuell = dateiwahl->ordnerliste->currentItem();
-        const QString eintrag = aktuell ? aktuell->text() : kAlleDateienEintrag;
-        const QString filter = eintrag.contains(QStringLiteral("Alle Dateien auflisten")) ? kFilterAlle : eintrag;
-        const TDateiliste neu = GetFilesInDirectory(Ordner.benutzerordner(), kTabellenMaske, filter);
-        dateiwahl->FuelleDateiliste(neu.Eintraege, neu.Beispielmodus);
-        Ordnerfilter = textzeilen::trimme(eintrag);
-        Schreib_String_in_Registry(kOrdnerauswahl, Ordnerfilter);
-    }
-    dateiwahl->dateiliste->setCurrentRow(dateiwahl->dateiliste->count() - 1);
+    const TOrdnerwahl wahl = DateilisteFuerOrdnerwahl(Ordner.benutzerordner(), kTabellenMaske,
+                                                      dateiwahl->gewaehlteOrdner(), dateiwahl->aktuellerOrdner());
+    dateiwahl->FuelleDateiliste(wahl.liste.Eintraege, wahl.liste.Beispielmodus);
+    Ordnerfilter = wahl.filter;
+    Schreib_String_in_Registry(kOrdnerauswahl, Ordnerfilter);
+    dateiwahl->WaehleLetzteDatei();
     DateilisteKlick();
     dateiwahl->ordnerliste->hide();
 }
 
 void TMainForm::ZeigeAlleOrdner() {
     ZeigeOderVersteckeOrdnerliste();
-    dateiwahl->ordnerliste->setCurrentRow(0);
-    dateiwahl->ordnerliste->clearSelection();
-    if (dateiwahl->ordnerliste->count() > 0) dateiwahl->ordnerliste->item(0)->setSelected(true);
+    dateiwahl->WaehleAlleOrdner();
     OrdnerlisteKlick();
 }
 
 void TMainForm::ZeigeOderVersteckeOrdnerliste() {
-    if (dateiwahl->ordnerliste->isVisible()) {
-        dateiwahl->ordnerliste->hide();
-        return;
-    }
-    dateiwahl->ordnerliste->show();
-    dateiwahl->ordnerliste->raise();
-    const QString gespeichert = Lies_String_aus_Registry(kOrdnerauswahl);
-    if (gespeichert.isEmpty()) return; // an empty text would match every entry
-    for (int i = 0; i < dateiwahl->ordnerliste->count(); ++i)
-        if (dateiwahl->ordnerliste->item(i)->text().contains(gespeichert)) dateiwahl->ordnerliste->setCurrentRow(i);
+    dateiwahl->ZeigeOderVersteckeOrdnerliste(Lies_String_aus_Registry(kOrdnerauswahl));
 }
 
 // --- Open ---
@@ -363,7 +333,7 @@ void TMainForm::DateilisteKlick() {
     BemerkungsFrage();
     if (!sitzung.geaendert()) {
         if (!dateiwahl->dateiliste->currentItem()) {
-            dateiwahl->dateiliste->setCurrentRow(dateiwahl->dateiliste->count() - 1);
+            dateiwahl->WaehleLetzteDatei();
             return;
         }
         info->infotext->clear();
@@ -376,7 +346,7 @@ void TMainForm::DateilisteKlick() {
                              QStringLiteral("\" existiert nicht (mehr)!"));
         WendeOrdnerauswahlAn();
         if (dateiwahl->dateiliste->count() == 0) return;
-        dateiwahl->dateiliste->setCurrentRow(dateiwahl->dateiliste->count() - 1);
+        dateiwahl->WaehleLetzteDatei();
         DateilisteKlick();
         return;
     }
@@ -473,8 +443,7 @@ bool TMainForm::SpeichereUnter() {
             neuAufbauen = false;
     }
     if (neuAufbauen) BaueOrdnerliste();
-    for (int i = 0; i < dateiwahl->dateiliste->count(); ++i)
-        if (dateiwahl->dateiliste->item(i)->text().contains(dateiname)) dateiwahl->dateiliste->setCurrentRow(i);
+    dateiwahl->WaehleDateiMit(dateiname);
     DateilisteKlick();
     return true;
 }
@@ -490,7 +459,7 @@ void TMainForm::LoescheDatei() {
     WendeOrdnerauswahlAn();
     anzeige->ansicht->clear();
     sitzung.leereZeilen();
-    dateiwahl->dateiliste->setCurrentRow(dateiwahl->dateiliste->count() - 1);
+    dateiwahl->WaehleLetzteDatei();
     DateilisteKlick();
 }
 

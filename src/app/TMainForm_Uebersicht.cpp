@@ -26,8 +26,7 @@ void TMainForm::WerteuebersichtClick() {
             if (alleOrdner)
                 eintraege = GetFilesInDirectory(Ordner.benutzerordner(), kTabellenMaske, kFilterAlle).Eintraege;
             else
-                for (int i = 0; i < dateiwahl->dateiliste->count(); ++i)
-                    eintraege << dateiwahl->dateiliste->item(i)->text();
+                eintraege = dateiwahl->Dateieintraege();
             return KatalogDateien(eintraege, Ordner.benutzerordner());
         };
         connect(werteuebersicht, &TWerteuebersichtForm::untersuchungOeffnen, this,

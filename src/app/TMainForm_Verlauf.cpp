@@ -101,10 +101,7 @@ void TMainForm::ListeDieWerteAuf() {
     VerlaufsDateien.clear();
     verlaufForm_->fuelle({}, {}, {}, {});
 
-    QStringList eintraege;
-    for (int i = 0; i < dateiwahl->dateiliste->count(); ++i)
-        eintraege << dateiwahl->dateiliste->item(i)->text();
-    VerlaufsDateien = KatalogDateien(eintraege, Ordner.benutzerordner());
+    VerlaufsDateien = KatalogDateien(dateiwahl->Dateieintraege(), Ordner.benutzerordner());
 
     EinmalMelder melder(dialoge());
     TVerlaufsKatalog katalog =

@@ -2,6 +2,7 @@
 
 #include "document/TabellenDokument.h"
 #include "platform/Pfade.h"
+#include "platform/Textzeilen.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -206,6 +207,18 @@ TDateiliste DateilisteFuerOrdnerauswahl(const QString& wurzel, const QString& ma
     for (const QString& f : filter)
         fuegeHinzu(eintraege, funde, f);
     return fertigeListe(eintraege, beispielmodusVon(wurzel));
+}
+
+TOrdnerwahl DateilisteFuerOrdnerwahl(const QString& wurzel, const QString& maske, const QStringList& ausgewaehlt,
+                                     const std::optional<QString>& aktuell) {
+    const TDateiliste auswahl = DateilisteFuerAuswahl(wurzel, maske, ausgewaehlt);
+    if (auswahl.Eintraege.size() >= 2) return {auswahl, OrdnerfilterAusAuswahl(ausgewaehlt)};
+    const QString eintrag = aktuell.value_or(kAlleDateienEintrag);
+    const QString filter = eintrag.contains(QStringLiteral("Alle Dateien auflisten")) ? kFilterAlle : eintrag;
+    TDateiliste einzeln = GetFilesInDirectory(wurzel, maske, filter);
+    // Nothing scanned: the example stripes stay as the selection's list left them.
+    if (!einzeln.Beispielmodus) einzeln.Beispielmodus = auswahl.Beispielmodus;
+    return {einzeln, textzeilen::trimme(eintrag)};
 }
 
 QString OrdnerfilterAusAuswahl(const QStringList& ausgewaehlt) {

@@ -61,6 +61,16 @@ QString OrdnerfilterAusAuswahl(const QStringList& ausgewaehlt);
 TDateiliste DateilisteFuerAuswahl(const QString& wurzel, const QString& maske,
                                   const QStringList& ausgewaehlt);
 
+// A click in the folder list: the files it lists and the folder filter that remembers it.
+// When the selected entries list two files or more, they stand together; otherwise the
+// entry the cursor is on (`aktuell`; none: all files) lists its own files alone.
+struct TOrdnerwahl {
+    TDateiliste liste;
+    QString filter;
+};
+TOrdnerwahl DateilisteFuerOrdnerwahl(const QString& wurzel, const QString& maske, const QStringList& ausgewaehlt,
+                                     const std::optional<QString>& aktuell);
+
 // Date order of file entries: the examination date is read from the ten characters
 // after the first "_" of the file name ("08_02_2017"), or, when those are no date (a
 // user name with "_"), from the ten before the extension. Dated entries come first,

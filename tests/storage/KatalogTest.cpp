@@ -112,6 +112,38 @@ TEST_F(Katalog, MehrereOrdnerAusgewaehltGebenBeideOrdner) {
     EXPECT_EQ(OrdnerfilterAusAuswahl({ordner[2]}), kNur + "/2017/");
 }
 
+// A click in the folder list: what it lists and the filter the next start finds stored.
+TEST_F(Katalog, KlickInDieOrdnerliste) {
+    lege({"2016/Beispiel_10_05_2016.tab", "2017/Beispiel_15_01_2017.tab", "2017/Beispiel_08_02_2017.tab"});
+    const QStringList ordner = LiesDieOrdnerEin(wurzel(), kTabellenMaske);
+    ASSERT_EQ(ordner.size(), 3); // all, 2016, 2017
+    const QString j2016 = "../2016/Beispiel_10_05_2016.tab", jan = "../2017/Beispiel_15_01_2017.tab",
+                  feb = "../2017/Beispiel_08_02_2017.tab";
+    struct Fall {
+        const char* wie;
+        QStringList ausgewaehlt;
+        std::optional<QString> aktuell;
+        QStringList erwartet;
+        QString filter;
+    };
+    const Fall faelle[] = {
+        {"zwei Ordner", {ordner[1], ordner[2]}, ordner[2], {j2016, jan, feb}, "# ../2017/# ../2016/"},
+        {"ein Ordner mit zwei Dateien", {ordner[2]}, ordner[2], {jan, feb}, kNur + "/2017/"},
+        {"ein Ordner mit einer Datei", {ordner[1]}, ordner[1], {j2016}, kNur + "/2016/"},
+        {"nichts gewaehlt, kein aktueller Eintrag", {}, std::nullopt, {j2016, jan, feb}, kAlleDateienEintrag},
+        {"alle Dateien", {ordner[0]}, ordner[0], {j2016, jan, feb}, kAlleDateienEintrag},
+    };
+    for (const Fall& fall : faelle) {
+        const TOrdnerwahl wahl = DateilisteFuerOrdnerwahl(wurzel(), kTabellenMaske, fall.ausgewaehlt, fall.aktuell);
+        EXPECT_EQ(wahl.liste.Eintraege, fall.erwartet) << fall.wie;
+        EXPECT_EQ(wahl.filter, fall.filter) << fall.wie;
+        EXPECT_EQ(wahl.liste.Beispielmodus, true) << fall.wie;
+        // The stored filter lists the same files again.
+        EXPECT_EQ(DateilisteFuerOrdnerauswahl(wurzel(), kTabellenMaske, wahl.filter).Eintraege, fall.erwartet)
+            << fall.wie;
+    }
+}
+
 TEST_F(Katalog, WeitereFilterKommenZurBisherigenListe) {
     lege({"2016/Beispiel_10_05_2016.tab", "2017/Beispiel_15_01_2017.tab", "2017/beispiel_15_01_2017.tab"});
     const TDateiliste j2017 = GetFilesInDirectory(wurzel(), kTabellenMaske, kNur + "/2017/");
