@@ -163,12 +163,12 @@ TDokumentsitzung::Unter TDokumentsitzung::speichereUnter(const QString& pfad, co
         return Unter::NameFehlt;
     }
     // The saved file belongs to the user whose name it carries.
-    const TTabellenDokument vorher = dokument_;
+    const QString vorherigerPfad = dokument_.Dateipfad, vorherigerName = dokument_.BenutzerName;
     const QString vorherigeLetzte = einstellungen_->Lies_String_aus_Registry(einstellung::kTabellenDateiName);
     auto zurueck = [&] {
         // The document stays pointed at the file it was really saved to.
-        dokument_.Dateipfad = vorher.Dateipfad;
-        dokument_.BenutzerName = vorher.BenutzerName;
+        dokument_.Dateipfad = vorherigerPfad;
+        dokument_.BenutzerName = vorherigerName;
         einstellungen_->Schreib_String_in_Registry(einstellung::kTabellenDateiName, vorherigeLetzte);
     };
     dokument_.BenutzerName = benutzername;
